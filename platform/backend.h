@@ -1,0 +1,96 @@
+// The one small interface between the forms layer and a window system. Two back ends
+// implement it: SDL (real windows, drawing, audio) and headless (tests and benchmarks).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/font.h"
+#include "platform/picture.h"
+
+namespace plat {
+
+// Mouse buttons and shift keys, as the game's handlers see them.
+enum : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+// What a back end reports. Positions are inside the window; keys are Windows
+// virtual-key codes (the key file keeps those).
+struct RawEvent {
+  enum class Kind {
+    MouseDown, MouseUp, MouseMove,
+    KeyDown, KeyUp,
+    Text,          // typed text, UTF-8
+    CloseRequest,  // the window manager asks a window to close
+    Quit,          // Ctrl+C, SIGTERM, session end
+    Minimized, Restored,
+    Moved,         // the window manager moved the window to (x, y) on the screen
+    Exposed,       // the window needs painting again
+  };
+  Kind kind = Kind::MouseMove;
+  int window = 0;
+  int x = 0, y = 0;
+  int button = 0;  // down/up: the button that changed; move: the set of buttons held
+  int clicks = 1;  // 2 on the second press of a double-click
+  int key = 0;
+  int shift = 0;
+  std::string text;
+};
+
+struct WindowSpec {
+  std::string title;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool taskbar = true;
+  Picture icon;  // may be null
+};
+
+class TextRenderer {
+ public:
+  virtual ~TextRenderer() = default;
+  // Text is UTF-8. Width in pixels of one line.
+  virtual int Measure(const Font& font, const std::string& utf8) = 0;
+  virtual int LineHeight(const Font& font) = 0;
+  virtual TextMask Render(const Font& font, const std::string& utf8) = 0;
+};
+
+struct Sound {
+  std::vector<int16_t> samples;  // mono
+  int rate = 22050;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual int CreateWindow(const WindowSpec& spec) = 0;  // created hidden; returns an id > 0
+  virtual void DestroyWindow(int id) = 0;
+  virtual void ShowWindow(int id, bool shown) = 0;
+  virtual void MoveWindow(int id, int x, int y) = 0;
+  virtual void MinimizeWindow(int id) = 0;
+  virtual void RestoreWindow(int id) = 0;
+  virtual void RaiseWindow(int id) = 0;
+  virtual void Present(int id, const Canvas& frame) = 0;
+  // False when nothing is ever shown (headless): the layer then skips painting.
+  virtual bool Draws() const = 0;
+
+  virtual std::optional<RawEvent> PollEvent() = 0;
+  // Blocks until an event comes or timeoutSeconds pass (negative: no time limit).
+  virtual std::optional<RawEvent> WaitEvent(double timeoutSeconds) = 0;
+
+  // Real clock, seconds, monotonic; and a sleep until a time of that clock.
+  virtual double Now() = 0;
+  virtual void SleepUntil(double when) = 0;
+  virtual double RefreshInterval() = 0;  // seconds between two display refreshes
+
+  // Modal: returns when the player has closed it.
+  virtual void MessageBox(int parentWindow, const std::string& title, const std::string& text) = 0;
+  // Asynchronous: returns at once; a new sound cuts the one playing. No device: silence.
+  virtual void PlaySound(const Sound& sound) = 0;
+  virtual std::string ClipboardText() = 0;  // UTF-8, empty when none
+
+  virtual TextRenderer* Text() = 0;  // null when the back end does not draw
+};
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+// A software frame for one window: the forms layer paints every control into it and the
+// back end shows it. Pixels are 0xRRGGBB.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace plat {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+  Rect Intersect(const Rect& o) const;
+  bool Empty() const { return w <= 0 || h <= 0; }
+};
+
+// An 8-bit coverage mask of rendered text (255 = ink).
+struct TextMask {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+
+  // Every drawing call is clipped to `clip` and to the canvas.
+  void Fill(const Rect& r, uint32_t rgb, const Rect& clip);
+  void Blit(const PictureData& pic, int x, int y, const Rect& clip);
+  void Frame(const Rect& r, uint32_t rgb, const Rect& clip);  // one-pixel outline inside r
+  void Line(int x1, int y1, int x2, int y2, uint32_t rgb, const Rect& clip);  // ends included
+  void Text(const TextMask& mask, int x, int y, uint32_t rgb, const Rect& clip);
+
+ private:
+  void Put(int x, int y, uint32_t rgb, const Rect& clip);
+  int width_, height_;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace plat

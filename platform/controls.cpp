@@ -1,0 +1,386 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/cp1252.h"
+#include "platform/form.h"
+#include "platform/runtime.h"
+
+namespace plat {
+
+// --- Control -------------------------------------------------------------------------
+
+Control::Control(Container& parent, std::string name, int index, bool windowed)
+    : parent_(&parent), name_(std::move(name)), index_(index), windowed_(windowed) {
+  parent_->Add(*this);
+}
+
+Control::~Control() {
+  parent_->OwnerForm().RT().Forget(*this);
+  if (visible_) Changed();
+  parent_->Remove(*this);
+}
+
+Form& Control::OwnerForm() const { return parent_->OwnerForm(); }
+
+void Control::Changed() { parent_->OwnerForm().MarkDirty(); }
+
+void Control::SetLeft(int v) {
+  if (v == left_) return;
+  left_ = v;
+  if (visible_) Changed();
+}
+
+void Control::SetTop(int v) {
+  if (v == top_) return;
+  top_ = v;
+  if (visible_) Changed();
+}
+
+void Control::Move(int left, int top) {
+  SetLeft(left);
+  SetTop(top);
+}
+
+void Control::SetSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  if (visible_) Changed();
+}
+
+void Control::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  Changed();
+  if (!v) OwnerForm().RT().Forget(*this);  // a hidden control loses the focus and the mouse
+}
+
+void Control::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  if (visible_) Changed();
+  if (!v) OwnerForm().RT().Forget(*this);
+}
+
+void Control::ZOrder() {
+  parent_->BringToFront(*this);
+  if (visible_) Changed();
+}
+
+void Control::CopyFrom(const Control& other) {
+  left_ = other.left_;
+  top_ = other.top_;
+  width_ = other.width_;
+  height_ = other.height_;
+  visible_ = other.visible_;
+  enabled_ = other.enabled_;
+}
+
+// --- Image ---------------------------------------------------------------------------
+
+Image::Image(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, false) {}
+
+void Image::SetPicture(Picture p) {
+  if (p == picture_) return;
+  picture_ = std::move(p);
+  if (Visible()) Changed();
+}
+
+void Image::SetBorderStyle(int style) {
+  if (style == border_) return;
+  border_ = style;
+  if (Visible()) Changed();
+}
+
+void Image::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  if (picture_) canvas.Blit(*picture_, x, y, clip);
+  if (border_) canvas.Frame(Rect{x, y, Width(), Height()}, kBlack, clip);
+}
+
+void Image::CopyFrom(const Control& other) {
+  Control::CopyFrom(other);
+  if (auto* o = dynamic_cast<const Image*>(&other)) {
+    picture_ = o->picture_;
+    border_ = o->border_;
+  }
+}
+
+// --- Label ---------------------------------------------------------------------------
+
+Label::Label(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, false) {}
+
+void Label::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  if (Visible()) Changed();
+}
+
+void Label::SetForeColor(uint32_t c) {
+  if (c == fore_) return;
+  fore_ = c;
+  if (Visible()) Changed();
+}
+
+void Label::SetBackColor(uint32_t c) {
+  back_ = c;
+  if (Visible()) Changed();
+}
+
+void Label::SetTransparent(bool t) {
+  transparent_ = t;
+  if (Visible()) Changed();
+}
+
+void Label::SetAlignment(Align a) {
+  align_ = a;
+  if (Visible()) Changed();
+}
+
+void Label::SetFont(const Font& f) {
+  font_ = f;
+  if (Visible()) Changed();
+}
+
+void Label::CopyFrom(const Control& other) {
+  Control::CopyFrom(other);
+  if (auto* o = dynamic_cast<const Label*>(&other)) {
+    caption_ = o->caption_;
+    fore_ = o->fore_;
+    back_ = o->back_;
+    transparent_ = o->transparent_;
+    align_ = o->align_;
+    font_ = o->font_;
+  }
+}
+
+namespace {
+
+// Breaks a caption into lines that fit `width`, at spaces where it can.
+std::vector<std::string> WrapWords(TextRenderer& tr, const Font& font, const std::string& utf8, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t sp = utf8.find(' ', i);
+    std::string word = utf8.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+    std::string tryLine = line.empty() ? word : line + " " + word;
+    if (!line.empty() && tr.Measure(font, tryLine) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = tryLine;
+    }
+    if (sp == std::string::npos) break;
+    i = sp + 1;
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+void Label::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  Rect box{x, y, Width(), Height()};
+  Rect inner = box.Intersect(clip);
+  if (!transparent_) canvas.Fill(box, back_, clip);
+  TextRenderer* tr = Parent().OwnerForm().RT().GetBackend().Text();
+  if (!tr || caption_.empty()) return;
+  int lineHeight = tr->LineHeight(font_);
+  int ty = y;
+  for (const std::string& line : WrapWords(*tr, font_, Cp1252ToUtf8(caption_), Width())) {
+    TextMask mask = tr->Render(font_, line);
+    int tx = x;
+    if (align_ == Align::Center) tx = x + (Width() - mask.width) / 2;
+    if (align_ == Align::Right) tx = x + Width() - mask.width;
+    canvas.Text(mask, tx, ty, fore_, inner);
+    ty += lineHeight;
+  }
+}
+
+// --- TextBox -------------------------------------------------------------------------
+
+TextBox::TextBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, true) {}
+
+void TextBox::SetText(std::string t) {
+  if (maxLength_ > 0 && static_cast<int>(t.size()) > maxLength_) t.resize(static_cast<size_t>(maxLength_));
+  if (t == text_) return;
+  text_ = std::move(t);
+  selStart_ = std::min<int>(selStart_, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  if (Visible()) Changed();
+}
+
+void TextBox::SetColors(uint32_t fore, uint32_t back) {
+  fore_ = fore;
+  back_ = back;
+  if (Visible()) Changed();
+}
+
+void TextBox::SetFont(const Font& f) {
+  font_ = f;
+  if (Visible()) Changed();
+}
+
+void TextBox::SetSelection(int start, int length) {
+  int n = static_cast<int>(text_.size());
+  selStart_ = std::clamp(start, 0, n);
+  selLength_ = std::clamp(length, 0, n - selStart_);
+  if (Visible()) Changed();
+}
+
+void TextBox::SetFocus() { OwnerForm().RT().SetFocus(this); }
+
+bool TextBox::HasFocus() const { return OwnerForm().RT().Focused() == this; }
+
+void TextBox::TypeCharacter(int code) {
+  int key = code;
+  if (KeyPress) KeyPress(key);
+  if (key == 0 || locked_) return;
+  if (key == 8) {  // Backspace
+    if (selLength_ > 0) {
+      text_.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
+    } else if (selStart_ > 0) {
+      text_.erase(static_cast<size_t>(selStart_ - 1), 1);
+      --selStart_;
+    }
+    selLength_ = 0;
+    Changed();
+    return;
+  }
+  if (key < 32 || key > 255) return;  // other control characters do not edit a one-line box
+  std::string rest = text_;
+  rest.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
+  if (maxLength_ > 0 && static_cast<int>(rest.size()) >= maxLength_) return;
+  rest.insert(rest.begin() + selStart_, static_cast<char>(key));
+  text_ = std::move(rest);
+  ++selStart_;
+  selLength_ = 0;
+  Changed();
+}
+
+void TextBox::TypeText(const std::string& cp1252) {
+  for (unsigned char ch : cp1252) TypeCharacter(ch);
+}
+
+void TextBox::EditKey(int keyCode, int shift) {
+  int n = static_cast<int>(text_.size());
+  int caret = selStart_ + selLength_;
+  switch (keyCode) {
+    case 37:  // Left
+      if (shift & kShiftMask) {
+        if (caret > 0) SetSelection(selStart_, std::max(0, selLength_ - 1));
+      } else {
+        SetSelection(selLength_ ? selStart_ : std::max(0, selStart_ - 1), 0);
+      }
+      break;
+    case 39:  // Right
+      if (shift & kShiftMask) SetSelection(selStart_, std::min(n - selStart_, selLength_ + 1));
+      else SetSelection(selLength_ ? caret : std::min(n, selStart_ + 1), 0);
+      break;
+    case 36:  // Home
+      SetSelection(0, (shift & kShiftMask) ? caret : 0);
+      break;
+    case 35:  // End
+      if (shift & kShiftMask) SetSelection(selStart_, n - selStart_);
+      else SetSelection(n, 0);
+      break;
+    case 46:  // Delete
+      if (locked_) break;
+      if (selLength_ > 0) text_.erase(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
+      else if (selStart_ < n) text_.erase(static_cast<size_t>(selStart_), 1);
+      selLength_ = 0;
+      Changed();
+      break;
+    default:
+      break;
+  }
+}
+
+void TextBox::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  Rect box{x, y, Width(), Height()};
+  canvas.Fill(box, back_, clip);
+  canvas.Line(x, y, x + Width() - 1, y, 0x808080, clip);
+  canvas.Line(x, y, x, y + Height() - 1, 0x808080, clip);
+  canvas.Line(x + 1, y + 1, x + Width() - 2, y + 1, 0x404040, clip);
+  canvas.Line(x + 1, y + 1, x + 1, y + Height() - 2, 0x404040, clip);
+  canvas.Line(x, y + Height() - 1, x + Width() - 1, y + Height() - 1, 0xFFFFFF, clip);
+  canvas.Line(x + Width() - 1, y, x + Width() - 1, y + Height() - 1, 0xFFFFFF, clip);
+  Rect inner = Rect{x + 2, y + 2, Width() - 4, Height() - 4}.Intersect(clip);
+  TextRenderer* tr = Parent().OwnerForm().RT().GetBackend().Text();
+  if (!tr) return;
+  const bool focused = HasFocus();
+  const int tx = x + 4;
+  const int ty = y + (Height() - tr->LineHeight(font_)) / 2;
+  std::string before = Cp1252ToUtf8(text_.substr(0, static_cast<size_t>(selStart_)));
+  std::string sel = Cp1252ToUtf8(text_.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_)));
+  int selX = tx + tr->Measure(font_, before);
+  int selW = tr->Measure(font_, sel);
+  const bool markSelection = selLength_ > 0 && (focused || !hideSelection_);
+  if (markSelection) canvas.Fill(Rect{selX, y + 3, selW, Height() - 6}, 0x000080, inner);
+  TextMask mask = tr->Render(font_, Cp1252ToUtf8(text_));
+  canvas.Text(mask, tx, ty, fore_, inner);
+  if (markSelection) {
+    TextMask selMask = tr->Render(font_, sel);
+    canvas.Text(selMask, selX, ty, kWhite, inner);
+  }
+  if (focused) {
+    int cx = tx + tr->Measure(font_, Cp1252ToUtf8(text_.substr(0, static_cast<size_t>(selStart_ + selLength_))));
+    canvas.Line(cx, y + 3, cx, y + Height() - 4, fore_, inner);
+  }
+}
+
+// --- Shape, Line, ProgressBar ----------------------------------------------------------
+
+Shape::Shape(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, false) {}
+
+void Shape::SetBorderColor(uint32_t c) {
+  border_ = c;
+  if (Visible()) Changed();
+}
+
+void Shape::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  canvas.Frame(Rect{x, y, Width(), Height()}, border_, clip);
+}
+
+Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
+    : Control(parent, std::move(name), 0, false), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+  Move(std::min(x1, x2), std::min(y1, y2));
+  SetSize(std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+}
+
+void Line::SetColor(uint32_t c) {
+  color_ = c;
+  if (Visible()) Changed();
+}
+
+void Line::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  int dx = x - Left(), dy = y - Top();
+  canvas.Line(x1_ + dx, y1_ + dy, x2_ + dx, y2_ + dy, color_, clip);
+}
+
+ProgressBar::ProgressBar(Container& parent, std::string name, int index)
+    : Control(parent, std::move(name), index, true) {}
+
+void ProgressBar::SetValue(double v) {
+  v = std::clamp(v, 0.0, 100.0);
+  if (v == value_) return;
+  value_ = v;
+  if (Visible()) Changed();
+}
+
+void ProgressBar::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
+  Rect box{x, y, Width(), Height()};
+  canvas.Fill(box, kButtonFace, clip);
+  canvas.Frame(box, 0x808080, clip);
+  // Blocks as wide as two thirds of the height, with a gap of two pixels.
+  const int inner = Width() - 4;
+  const int filled = static_cast<int>(inner * value_ / 100.0 + 0.5);
+  const int block = std::max(4, (Height() - 4) * 2 / 3);
+  for (int bx = 0; bx < filled; bx += block + 2) {
+    int w = std::min(block, filled - bx);
+    canvas.Fill(Rect{x + 2 + bx, y + 2, w, Height() - 4}, 0x000080, clip);
+  }
+}
+
+}  // namespace plat

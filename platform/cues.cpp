@@ -1,0 +1,31 @@
+#include "platform/cues.h"
+
+#include "platform/assets.h"
+#include "platform/sound_file.h"
+#include "platform/text_file.h"
+
+namespace plat {
+
+void CuePlayer::PlayCue(const std::string& name) {
+  last_ = name;
+  ++counts_[name];
+  auto it = loaded_.find(name);
+  if (it == loaded_.end()) {
+    const std::string cwd = CurrentDirectory();
+    for (const std::string& path : {cwd + "/" + name + ".wav", cwd + "/" + name, AssetPath(name + ".wav")}) {
+      if (auto sound = LoadSound(path)) {
+        it = loaded_.emplace(name, std::move(*sound)).first;
+        break;
+      }
+    }
+  }
+  if (it != loaded_.end()) backend_->PlaySound(it->second);
+  else backend_->PlaySound(Beep());
+}
+
+int CuePlayer::Count(const std::string& name) const {
+  auto it = counts_.find(name);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+// A window of the game: borderless, placed in pixels, holding controls.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/container.h"
+
+namespace plat {
+
+enum class WindowState { Normal, Minimized };
+
+class Form : public Container {
+ public:
+  Form(Runtime& rt, std::string name, int width, int height);
+  ~Form() override;
+
+  Runtime& RT() const { return *rt_; }
+  const std::string& Name() const { return name_; }
+
+  // Design-time properties; set them before the window is first shown.
+  std::string caption;
+  bool showInTaskbar = true;
+  bool keyPreview = false;
+  Picture windowIcon;
+  void SetBackColor(uint32_t c);
+  void SetPicture(Picture p);
+
+  bool Loaded() const { return loaded_; }
+  // Loads the window if needed: re-applies the layout after an unload and raises OnLoad.
+  void Load();
+  void Show();  // loads first; shows, or brings up a window already shown
+  void Hide();
+  void Unload();  // closes the window; the next Show or Load starts from the layout
+  bool IsShown() const { return shown_; }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void Move(int left, int top);  // loads first
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e);
+  WindowState GetWindowState() const { return state_; }
+  void SetWindowState(WindowState s);  // raises Resize when it changes
+  void ZOrder();                       // raise the window
+  void Refresh();                      // paint now
+
+  std::function<void()> OnLoad, Resize, CloseRequest;
+  KeyHandler KeyDown, KeyUp;
+  MouseHandler MouseDown, MouseMove, MouseUp;
+
+  // Container.
+  Form& OwnerForm() override { return *this; }
+  int InsideX() const override { return 0; }
+  int InsideY() const override { return 0; }
+  int InsideWidth() const override { return width_; }
+  int InsideHeight() const override { return height_; }
+  bool Showing() const override { return shown_ && state_ == WindowState::Normal; }
+
+  // For the run time.
+  int WindowId() const { return window_; }
+  void MarkDirty() { dirty_ = true; }
+  bool Dirty() const { return dirty_; }
+  void MarkClean() { dirty_ = false; }
+  void Paint(Canvas& canvas);
+  void NoteMoved(int left, int top) { left_ = left, top_ = top; }
+  void NoteState(WindowState s);
+
+ protected:
+  // Sets every control to its designed state. Called when the window is built and at
+  // every load after an unload.
+  virtual void Layout() {}
+  virtual void Unloaded() {}  // destroy run-time elements
+
+ private:
+  Runtime* rt_;
+  std::string name_;
+  int left_ = 0, top_ = 0, width_, height_;
+  uint32_t back_ = kButtonFace;
+  Picture picture_;
+  bool loaded_ = false, everLoaded_ = false, shown_ = false, enabled_ = true, dirty_ = true;
+  WindowState state_ = WindowState::Normal;
+  int window_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,81 @@
+// A back end without a display: windows are records, nothing is drawn, the clock is
+// tied to nothing (a sleep returns at once and moves the clock), and input comes from a
+// script of events, each waiting for a chosen pass of the pump.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+class Runtime;
+
+class HeadlessBackend : public Backend {
+ public:
+  struct Window {
+    WindowSpec spec;
+    bool shown = false, minimized = false;
+    int raises = 0;
+  };
+
+  // Where the pump stands; events scheduled for a later pass wait until then.
+  void SetPassSource(std::function<uint64_t()> passes) { passes_ = std::move(passes); }
+  void At(uint64_t pass, RawEvent e);
+  void Push(RawEvent e) { At(0, std::move(e)); }
+  // Runs `probe` as if it were a handler, at the first meeting at or after `pass`.
+  void Call(uint64_t pass, std::function<void()> probe);
+  size_t PendingEvents() const { return script_.size(); }
+
+  const Window* FindWindow(int id) const;
+  std::vector<std::pair<std::string, std::string>> messages;  // (title, text) of message boxes
+  std::function<void()> onMessageBox;                         // runs while a box is "open"
+  int soundsPlayed = 0;
+  std::string clipboard;
+
+  int CreateWindow(const WindowSpec& spec) override;
+  void DestroyWindow(int id) override;
+  void ShowWindow(int id, bool shown) override;
+  void MoveWindow(int id, int x, int y) override;
+  void MinimizeWindow(int id) override;
+  void RestoreWindow(int id) override;
+  void RaiseWindow(int id) override;
+  void Present(int, const Canvas&) override {}
+  bool Draws() const override { return false; }
+  std::optional<RawEvent> PollEvent() override;
+  std::optional<RawEvent> WaitEvent(double timeoutSeconds) override;
+  double Now() override { return now_; }
+  void SleepUntil(double when) override;
+  double RefreshInterval() override { return 1.0 / 60; }
+  void MessageBox(int parentWindow, const std::string& title, const std::string& text) override;
+  void PlaySound(const Sound&) override { ++soundsPlayed; }
+  std::string ClipboardText() override { return clipboard; }
+  TextRenderer* Text() override { return nullptr; }
+
+ private:
+  std::function<uint64_t()> passes_;
+  struct Step {
+    RawEvent event;
+    std::function<void()> probe;
+  };
+  std::optional<RawEvent> Next(bool onlyDue);
+  std::multimap<uint64_t, Step> script_;
+  std::map<int, Window> windows_;
+  int nextId_ = 1;
+  double now_ = 0;
+};
+
+// A run time on the headless back end, wired so that scripted passes work.
+struct HeadlessRuntime {
+  HeadlessBackend* backend;
+  std::unique_ptr<Runtime> rt;
+};
+HeadlessRuntime MakeHeadlessRuntime();
+
+}  // namespace plat

@@ -1,0 +1,322 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp1252.h"
+
+namespace plat {
+
+namespace {
+
+// A stall longer than this (a modal box, a window being dragged, a suspended process)
+// is forgotten instead of being caught up by racing through the missed passes.
+constexpr double kStallLimit = 0.1;
+// The pump meets the real clock about once per millisecond of virtual time.
+constexpr double kMeetingInterval = 0.001;
+
+bool IsInside(const Control* inner, const Control& outer) {
+  for (const Control* c = inner; c;) {
+    if (c == &outer) return true;
+    c = dynamic_cast<const PictureBox*>(&c->Parent());
+  }
+  return false;
+}
+
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)), refresh_(backend_->RefreshInterval()) {
+  clockBase_ = backend_->Now();
+}
+
+Runtime::~Runtime() = default;
+
+// --- The pump ---------------------------------------------------------------------------
+
+void Runtime::SetPassRate(double passesPerSecond) {
+  passRate_ = passesPerSecond > 0 ? passesPerSecond : 0;
+  perMeeting_ = passRate_ > 0 ? std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(passRate_ * kMeetingInterval))) : 1;
+  nextMeeting_ = passes_ + 1;
+  clockBase_ = backend_->Now();
+  clockBasePass_ = passes_;
+}
+
+void Runtime::DoEvents() {
+  ++passes_;
+  if (passes_ >= nextMeeting_) {
+    nextMeeting_ = passes_ + perMeeting_;
+    Meet();
+  }
+}
+
+void Runtime::SkipPasses(uint64_t n) { passes_ += std::min(n, PassesBeforeMeeting()); }
+
+void Runtime::Meet() {
+  ++meetings_;
+  if (passRate_ > 0) {
+    const double due = clockBase_ + static_cast<double>(passes_ - clockBasePass_) / passRate_;
+    const double now = backend_->Now();
+    if (now < due) {
+      backend_->SleepUntil(due);
+    } else if (now - due > kStallLimit) {
+      clockBase_ = now;
+      clockBasePass_ = passes_;
+    }
+  }
+  HandlePendingEvents();
+}
+
+void Runtime::HandlePendingEvents() {
+  while (auto e = backend_->PollEvent()) Dispatch(*e);
+  PresentDue();
+}
+
+void Runtime::Run() {
+  try {
+    for (;;) {
+      HandlePendingEvents();
+      double wait = -1;
+      for (Form* f : forms_) {
+        if (f->IsShown() && f->Dirty()) {
+          wait = std::max(0.0, NextFrameTime() - backend_->Now());
+          break;
+        }
+      }
+      auto e = backend_->WaitEvent(wait);
+      if (e) {
+        Dispatch(*e);
+      } else if (!backend_->Draws()) {
+        if (wait < 0) return;  // headless, with nothing more to come
+        backend_->SleepUntil(NextFrameTime());
+      }
+    }
+  } catch (const ProgramEnd&) {
+  }
+}
+
+void Runtime::EndProgram() {
+  ended_ = true;
+  throw ProgramEnd{};
+}
+
+void Runtime::MsgBox(const std::string& text, const std::string& title) {
+  int parent = 0;
+  for (Form* f : forms_)
+    if (f->IsShown() && f->Enabled()) parent = f->WindowId();
+  backend_->MessageBox(parent, Cp1252ToUtf8(title), Cp1252ToUtf8(text));
+}
+
+// --- Windows ------------------------------------------------------------------------------
+
+void Runtime::Register(Form& f) { forms_.push_back(&f); }
+
+void Runtime::Unregister(Form& f) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end());
+  if (capturedForm_ == &f) {
+    capturedForm_ = nullptr;
+    captured_ = nullptr;
+    held_ = 0;
+  }
+}
+
+int Runtime::CreateWindowFor(Form& f) {
+  WindowSpec spec;
+  spec.title = Cp1252ToUtf8(f.caption);
+  spec.x = f.Left();
+  spec.y = f.Top();
+  spec.width = f.Width();
+  spec.height = f.Height();
+  spec.taskbar = f.showInTaskbar;
+  spec.icon = f.windowIcon;
+  return backend_->CreateWindow(spec);
+}
+
+Form* Runtime::FormOfWindow(int id) {
+  for (Form* f : forms_)
+    if (f->WindowId() == id && id != 0) return f;
+  return nullptr;
+}
+
+void Runtime::SetFocus(Control* c) {
+  if (c == focus_) return;
+  if (focus_) focus_->OwnerForm().MarkDirty();
+  focus_ = c;
+  if (c) c->OwnerForm().MarkDirty();
+}
+
+void Runtime::Forget(Control& c) {
+  if (captured_ && IsInside(captured_, c)) captured_ = nullptr;
+  if (focus_ && IsInside(focus_, c)) SetFocus(nullptr);
+}
+
+void Runtime::Present(Form& f) {
+  if (!f.IsShown() || !f.WindowId()) return;
+  if (backend_->Draws()) {
+    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height())
+      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height());
+    f.Paint(*canvas_);
+    backend_->Present(f.WindowId(), *canvas_);
+  } else {
+    f.MarkClean();
+  }
+  ++frames_;
+  lastPresent_ = backend_->Now();
+}
+
+void Runtime::PresentDue() {
+  if (backend_->Now() < NextFrameTime()) return;
+  for (Form* f : std::vector<Form*>(forms_))
+    if (f->IsShown() && f->Dirty() && f->GetWindowState() == WindowState::Normal) Present(*f);
+}
+
+// --- Input ---------------------------------------------------------------------------------
+
+void Runtime::Dispatch(const RawEvent& e) {
+  using K = RawEvent::Kind;
+  if (e.kind == K::Quit) {
+    if (QuitRequest) QuitRequest();
+    else EndProgram();
+    return;
+  }
+  Form* f = FormOfWindow(e.window);
+  if (!f) return;
+  switch (e.kind) {
+    case K::MouseDown:
+    case K::MouseUp:
+    case K::MouseMove:
+      DispatchMouse(*f, e);
+      break;
+    case K::KeyDown:
+    case K::KeyUp:
+    case K::Text:
+      DispatchKey(*f, e);
+      break;
+    case K::CloseRequest:
+      if (f->CloseRequest) f->CloseRequest();
+      break;
+    case K::Minimized:
+      f->NoteState(WindowState::Minimized);
+      break;
+    case K::Restored:
+      f->NoteState(WindowState::Normal);
+      break;
+    case K::Moved:
+      f->NoteMoved(e.x, e.y);
+      break;
+    case K::Exposed:
+      f->MarkDirty();
+      break;
+    case K::Quit:
+      break;
+  }
+}
+
+void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
+  using K = RawEvent::Kind;
+  Form* form = &f;
+  Control* target = nullptr;
+  int x = e.x, y = e.y;
+
+  if (e.kind == K::MouseDown) {
+    if (held_ == 0) {
+      if (!f.Enabled()) return;
+      target = f.HitTest(e.x, e.y);
+      captured_ = target;
+      capturedForm_ = &f;
+      if (target && target->Windowed()) SetFocus(target->TakesFocus() ? target : nullptr);
+    } else {
+      if (!capturedForm_) return;
+      form = capturedForm_;
+      target = captured_;
+      x = e.x + f.Left() - form->Left();
+      y = e.y + f.Top() - form->Top();
+    }
+    held_ |= e.button;
+  } else if (held_ != 0 && capturedForm_) {
+    form = capturedForm_;
+    target = captured_;
+    x = e.x + f.Left() - form->Left();
+    y = e.y + f.Top() - form->Top();
+    if (e.kind == K::MouseUp) {
+      held_ &= ~e.button;
+      if (held_ == 0) {  // released before the handler runs: it may run a whole game
+        captured_ = nullptr;
+        capturedForm_ = nullptr;
+      }
+    }
+  } else {
+    if (!f.Enabled()) return;
+    target = f.HitTest(e.x, e.y);
+  }
+
+  if (target) {
+    Point p = PositionOnForm(*target);
+    x -= p.x;
+    y -= p.y;
+  }
+  const MouseHandler* handler = nullptr;
+  switch (e.kind) {
+    case K::MouseDown:
+      if (e.clicks >= 2 && target && target->DblClick) {
+        target->DblClick();
+        return;
+      }
+      handler = target ? &target->MouseDown : &form->MouseDown;
+      break;
+    case K::MouseMove:
+      handler = target ? &target->MouseMove : &form->MouseMove;
+      break;
+    default:
+      handler = target ? &target->MouseUp : &form->MouseUp;
+      break;
+  }
+  if (*handler) {
+    MouseHandler h = *handler;  // the handler may unload the element it belongs to
+    h(e.button, e.shift, x, y);
+  }
+}
+
+void Runtime::DispatchKey(Form& f, const RawEvent& e) {
+  using K = RawEvent::Kind;
+  if (!f.Enabled()) return;
+  auto focusedBox = [&]() -> TextBox* {
+    auto* box = dynamic_cast<TextBox*>(focus_);
+    if (!box || &box->OwnerForm() != &f || !plat::Showing(*box) || !box->Enabled()) return nullptr;
+    return box;
+  };
+  if (e.kind == K::Text) {
+    for (char32_t cp : DecodeUtf8(e.text)) {
+      auto code = Cp1252FromCodepoint(cp);
+      if (!code || *code < 32) continue;  // not in the code page: the character is refused
+      if (TextBox* box = focusedBox()) box->TypeCharacter(*code);
+    }
+    return;
+  }
+  if (e.kind == K::KeyDown) {
+    if (f.keyPreview && f.KeyDown) f.KeyDown(e.key, e.shift);
+    if (TextBox* box = focusedBox()) {
+      if (box->KeyDown) box->KeyDown(e.key, e.shift);
+      box = focusedBox();
+      if (!box) return;
+      if (e.key == 8) box->TypeCharacter(8);
+      else if (e.key == 86 && (e.shift & kCtrlMask)) {
+        std::string pasted;
+        for (char32_t cp : DecodeUtf8(backend_->ClipboardText()))
+          if (auto code = Cp1252FromCodepoint(cp)) pasted.push_back(static_cast<char>(*code));
+          else pasted.push_back('\x01');  // outside the code page: refused like any control character
+        box->TypeText(pasted);
+      } else if (e.key == 65 && (e.shift & kCtrlMask)) {
+        box->SetSelection(0, static_cast<int>(box->Text().size()));
+      } else {
+        box->EditKey(e.key, e.shift);
+      }
+    }
+  } else {
+    if (f.keyPreview && f.KeyUp) f.KeyUp(e.key, e.shift);
+    if (TextBox* box = focusedBox())
+      if (box->KeyUp) box->KeyUp(e.key, e.shift);
+  }
+}
+
+}  // namespace plat

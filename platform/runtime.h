@@ -1,0 +1,105 @@
+// The run time of the forms layer: the windows, input routing and the event pump.
+//
+// Time in play is a count of DoEvents passes on a virtual clock. A pass lasts a fixed
+// real time (set from the start-up calibration); about once per millisecond of virtual
+// time the pump meets the real clock: it sleeps until the real clock has caught up,
+// handles the window system's events (running their handlers) and presents a frame when
+// one is due. Between two meetings no handler can run, so a wait may step over those
+// passes in one go (PassesBeforeMeeting, SkipPasses) without any difference in behaviour.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/form.h"
+
+namespace plat {
+
+// Thrown by EndProgram: unwinds every running loop up to the program's main loop.
+struct ProgramEnd {};
+
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Backend> backend);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Backend& GetBackend() { return *backend_; }
+
+  // --- The pump ---------------------------------------------------------------
+  // Sets how many passes make one second (0: not calibrated; every pass then meets the
+  // window system and nothing sleeps).
+  void SetPassRate(double passesPerSecond);
+  double PassRate() const { return passRate_; }
+  uint64_t PassesPerMeeting() const { return perMeeting_; }
+  void DoEvents();  // one pass
+  uint64_t Passes() const { return passes_; }
+  // How many passes can be made from here without meeting the real clock.
+  uint64_t PassesBeforeMeeting() const { return nextMeeting_ - passes_ - 1; }
+  void SkipPasses(uint64_t n);  // n <= PassesBeforeMeeting()
+
+  // With no wait running: blocks on the event queue and handles events until the
+  // program ends (ProgramEnd is caught here) or, headless, the queue runs dry.
+  void Run();
+  // Handles every event that is pending now, then presents what changed.
+  void HandlePendingEvents();
+
+  [[noreturn]] void EndProgram();
+  bool Ended() const { return ended_; }
+
+  // Modal message box with one OK button.
+  void MsgBox(const std::string& text, const std::string& title);
+
+  // A close request from outside (window manager, Ctrl+C, SIGTERM). Unset: the program ends.
+  std::function<void()> QuitRequest;
+
+  // --- Windows and input (used by Form and Control) ----------------------------
+  void Register(Form& f);
+  void Unregister(Form& f);
+  int CreateWindowFor(Form& f);
+  Control* Focused() const { return focus_; }
+  void SetFocus(Control* c);
+  void Forget(Control& c);  // a control is being destroyed
+  void Present(Form& f);    // paint and present now
+
+  // --- Figures for tests and benchmarks ----------------------------------------
+  uint64_t Meetings() const { return meetings_; }
+  uint64_t FramesPresented() const { return frames_; }
+
+ private:
+  void Meet();
+  void Dispatch(const RawEvent& e);
+  void DispatchMouse(Form& f, const RawEvent& e);
+  void DispatchKey(Form& f, const RawEvent& e);
+  void PresentDue();
+  double NextFrameTime() const { return lastPresent_ + refresh_; }
+  Form* FormOfWindow(int id);
+
+  std::unique_ptr<Backend> backend_;
+  std::vector<Form*> forms_;
+
+  double passRate_ = 0;
+  uint64_t perMeeting_ = 1;
+  uint64_t passes_ = 0;
+  uint64_t nextMeeting_ = 1;
+  double clockBase_ = 0;       // real time at which the virtual clock read clockBasePass_
+  uint64_t clockBasePass_ = 0;
+
+  Control* captured_ = nullptr;
+  Form* capturedForm_ = nullptr;  // a press on a window's own surface
+  int held_ = 0;
+  Control* focus_ = nullptr;
+
+  double lastPresent_ = -1e9;
+  double refresh_;
+  uint64_t meetings_ = 0, frames_ = 0;
+  bool ended_ = false;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace plat

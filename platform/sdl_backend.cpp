@@ -1,0 +1,583 @@
+// The SDL back end: borderless windows painted from software canvases, input translated
+// into the layer's raw events, one queued audio device and SDL_ttf text.
+#include "platform/sdl_backend.h"
+
+#include "platform/sound_file.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace plat {
+
+// ---------------------------------------------------------------------------------------
+// Keys
+
+int VirtualKeyFromSdl(int keycode, int scancode) {
+  // Letters and digits as the layout names them.
+  if (keycode >= SDLK_a && keycode <= SDLK_z) return 'A' + (keycode - SDLK_a);
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return '0' + (keycode - SDLK_0);
+
+  // Everything else by its place on the keyboard.
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return 112 + (scancode - SDL_SCANCODE_F1);
+  if (scancode >= SDL_SCANCODE_F13 && scancode <= SDL_SCANCODE_F24) return 124 + (scancode - SDL_SCANCODE_F13);
+  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return 97 + (scancode - SDL_SCANCODE_KP_1);
+  switch (scancode) {
+    case SDL_SCANCODE_BACKSPACE: return 8;
+    case SDL_SCANCODE_TAB: return 9;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_RETURN2:
+    case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_ESCAPE: return 27;
+    case SDL_SCANCODE_SPACE: return 32;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_END: return 35;
+    case SDL_SCANCODE_HOME: return 36;
+    case SDL_SCANCODE_LEFT: return 37;
+    case SDL_SCANCODE_UP: return 38;
+    case SDL_SCANCODE_RIGHT: return 39;
+    case SDL_SCANCODE_DOWN: return 40;
+    case SDL_SCANCODE_PRINTSCREEN: return 44;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_DELETE: return 46;
+    case SDL_SCANCODE_LGUI: return 91;
+    case SDL_SCANCODE_RGUI: return 92;
+    case SDL_SCANCODE_APPLICATION: return 93;
+    case SDL_SCANCODE_KP_0: return 96;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
+    case SDL_SCANCODE_SCROLLLOCK: return 145;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
+    default: break;
+  }
+
+  // A layout whose letters are not Latin (Cyrillic, Greek...) still has A..Z and the
+  // digits on the same keys: take them by position so the player's keys keep working.
+  const bool nonLatinCharacter = keycode >= 128 && (keycode & SDLK_SCANCODE_MASK) == 0;
+  if (nonLatinCharacter) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+    if (scancode == SDL_SCANCODE_0) return '0';
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Text
+
+namespace {
+
+int PixelSize(const Font& font) {
+  // Layout sizes are points at 96 dots per inch.
+  return std::max(1, static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+}
+
+class TtfText final : public TextRenderer {
+ public:
+  TtfText() : ready_(TTF_Init() == 0) {
+    if (!ready_) std::fprintf(stderr, "text will not show: %s\n", TTF_GetError());
+  }
+  ~TtfText() override {
+    for (auto& entry : fonts_) {
+      if (entry.second != nullptr) TTF_CloseFont(entry.second);
+    }
+    if (ready_) TTF_Quit();
+  }
+  TtfText(const TtfText&) = delete;
+  TtfText& operator=(const TtfText&) = delete;
+
+  int Measure(const Font& font, const std::string& utf8) override {
+    TTF_Font* face = Open(font);
+    if (face == nullptr || utf8.empty()) return 0;
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(face, utf8.c_str(), &width, &height) != 0) return 0;
+    return width;
+  }
+
+  int LineHeight(const Font& font) override {
+    TTF_Font* face = Open(font);
+    return face != nullptr ? TTF_FontLineSkip(face) : PixelSize(font);
+  }
+
+  TextMask Render(const Font& font, const std::string& utf8) override {
+    TextMask mask;
+    TTF_Font* face = Open(font);
+    if (face == nullptr || utf8.empty()) return mask;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (drawn == nullptr) return mask;
+    if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(drawn);
+      if (converted == nullptr) return mask;
+      drawn = converted;
+    }
+    mask.width = drawn->w;
+    mask.height = drawn->h;
+    mask.alpha.resize(static_cast<size_t>(drawn->w) * drawn->h);
+    if (SDL_MUSTLOCK(drawn)) SDL_LockSurface(drawn);
+    for (int y = 0; y < drawn->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(drawn->pixels) +
+                                                        static_cast<size_t>(y) * drawn->pitch);
+      for (int x = 0; x < drawn->w; ++x) {
+        mask.alpha[static_cast<size_t>(y) * drawn->w + x] = static_cast<uint8_t>(row[x] >> 24);
+      }
+    }
+    if (SDL_MUSTLOCK(drawn)) SDL_UnlockSurface(drawn);
+    SDL_FreeSurface(drawn);
+    return mask;
+  }
+
+ private:
+  // The face for a layout font, opened once per (file, size); a failure is remembered too,
+  // so a missing font costs one message, not one per paint.
+  TTF_Font* Open(const Font& font) {
+    if (!ready_) return nullptr;
+    auto file = files_.find(font.bold);
+    if (file == files_.end()) file = files_.emplace(font.bold, FontFileFor(font)).first;
+    const auto key = std::make_pair(file->second, PixelSize(font));
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* face = nullptr;
+    if (file->second.empty()) {
+      std::fprintf(stderr, "text will not show: no font found\n");
+    } else {
+      face = TTF_OpenFont(file->second.c_str(), key.second);
+      if (face == nullptr) {
+        std::fprintf(stderr, "text will not show: cannot open font %s: %s\n", file->second.c_str(),
+                     TTF_GetError());
+      }
+    }
+    fonts_.emplace(key, face);
+    return face;
+  }
+
+  bool ready_;
+  std::map<bool, std::string> files_;  // by boldness: every family maps to the same face
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace
+
+std::string FontFileFor(const Font& font) {
+  FcPattern* pattern = FcPatternCreate();
+  if (pattern == nullptr) return {};
+  // The layout's faces ("Arial", "MS Sans Serif") are all drawn with Liberation Sans, the
+  // metric twin of the first; DejaVu Sans stands in when it is not installed.
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  std::string file;
+  if (match != nullptr) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path != nullptr) {
+      file = reinterpret_cast<const char*>(path);
+    }
+    FcPatternDestroy(match);
+  }
+  return file;
+}
+
+std::unique_ptr<TextRenderer> MakeTtfTextRenderer() { return std::make_unique<TtfText>(); }
+
+// ---------------------------------------------------------------------------------------
+// The back end
+
+namespace {
+
+constexpr int kAudioRate = 22050;
+
+int ShiftFromMod(unsigned mod) {
+  int shift = 0;
+  if (mod & KMOD_SHIFT) shift |= kShiftMask;
+  if (mod & KMOD_CTRL) shift |= kCtrlMask;
+  if (mod & KMOD_ALT) shift |= kAltMask;
+  return shift;
+}
+
+int ButtonFromSdl(int button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return kLeftButton;
+    case SDL_BUTTON_RIGHT: return kRightButton;
+    case SDL_BUTTON_MIDDLE: return kMiddleButton;
+    default: return 0;
+  }
+}
+
+int ButtonsFromState(Uint32 state) {
+  int held = 0;
+  if (state & SDL_BUTTON_LMASK) held |= kLeftButton;
+  if (state & SDL_BUTTON_RMASK) held |= kRightButton;
+  if (state & SDL_BUTTON_MMASK) held |= kMiddleButton;
+  return held;
+}
+
+// An SDL surface that borrows 0xRRGGBB pixels (SDL only reads them).
+SDL_Surface* BorrowPixels(const uint32_t* pixels, int width, int height) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                            width * 4, SDL_PIXELFORMAT_RGB888);
+}
+
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend() : origin_(std::chrono::steady_clock::now()) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Closing the last window is the game's decision (a CloseRequest), not a Quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    }
+    // No sound is never an error: without a device the game plays silently.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audioStarted_ = true;
+      SDL_AudioSpec want{};
+      want.freq = kAudioRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = nullptr;  // queued
+      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    text_ = MakeTtfTextRenderer();
+    SDL_StartTextInput();
+  }
+
+  ~SdlBackend() override {
+    text_.reset();
+    if (held_ != 0) SDL_CaptureMouse(SDL_FALSE);
+    for (auto& entry : windows_) SDL_DestroyWindow(entry.second.sdl);
+    windows_.clear();
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
+
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  int CreateWindow(const WindowSpec& spec) override {
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (!spec.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    if (window == nullptr) {
+      throw std::runtime_error("cannot create window \"" + spec.title + "\": " + SDL_GetError());
+    }
+    const PictureData* icon = spec.icon.get();
+    if (icon != nullptr && icon->width > 0 && icon->height > 0 &&
+        icon->pixels.size() >= static_cast<size_t>(icon->width) * icon->height) {
+      if (SDL_Surface* surface = BorrowPixels(icon->pixels.data(), icon->width, icon->height)) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+      }
+    }
+    // SDL's own window ids are positive and never reused: they serve as ours.
+    const int id = static_cast<int>(SDL_GetWindowID(window));
+    windows_[id] = Window{window};
+    return id;
+  }
+
+  void DestroyWindow(int id) override {
+    auto found = windows_.find(id);
+    if (found == windows_.end()) return;
+    SDL_DestroyWindow(found->second.sdl);
+    windows_.erase(found);
+  }
+
+  void ShowWindow(int id, bool shown) override {
+    if (SDL_Window* window = Sdl(id)) {
+      if (shown) {
+        SDL_ShowWindow(window);
+      } else {
+        SDL_HideWindow(window);
+      }
+    }
+  }
+
+  void MoveWindow(int id, int x, int y) override {
+    if (SDL_Window* window = Sdl(id)) SDL_SetWindowPosition(window, x, y);
+  }
+
+  void MinimizeWindow(int id) override {
+    if (SDL_Window* window = Sdl(id)) SDL_MinimizeWindow(window);
+  }
+
+  void RestoreWindow(int id) override {
+    if (SDL_Window* window = Sdl(id)) SDL_RestoreWindow(window);
+  }
+
+  void RaiseWindow(int id) override {
+    if (SDL_Window* window = Sdl(id)) SDL_RaiseWindow(window);
+  }
+
+  void Present(int id, const Canvas& frame) override {
+    SDL_Window* window = Sdl(id);
+    if (window == nullptr || frame.Width() == 0 || frame.Height() == 0) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (target == nullptr) return;
+    // The blit converts to whatever layout and pitch the window surface has.
+    SDL_Surface* source = BorrowPixels(frame.Pixels().data(), frame.Width(), frame.Height());
+    if (source == nullptr) return;
+    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(window);
+  }
+
+  bool Draws() const override { return true; }
+
+  std::optional<RawEvent> PollEvent() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (auto raw = Translate(event)) return raw;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<RawEvent> WaitEvent(double timeoutSeconds) override {
+    SDL_Event event;
+    if (timeoutSeconds < 0) {
+      while (SDL_WaitEvent(&event)) {
+        if (auto raw = Translate(event)) return raw;
+      }
+      return std::nullopt;
+    }
+    const double deadline = Now() + timeoutSeconds;
+    for (;;) {
+      const double left = deadline - Now();
+      int got;
+      if (left <= 0) {
+        got = SDL_PollEvent(&event);
+      } else if (left < 0.001) {
+        // SDL waits in whole milliseconds: sleep the last fraction precisely, then look.
+        SleepUntil(deadline);
+        got = SDL_PollEvent(&event);
+      } else {
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(left * 1000.0, 1e9)));
+      }
+      if (got) {
+        if (auto raw = Translate(event)) return raw;
+      } else if (left <= 0 || left < 0.001) {
+        return std::nullopt;
+      }
+    }
+  }
+
+  double Now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin_).count();
+  }
+
+  void SleepUntil(double when) override {
+    const auto since = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(when));
+    std::this_thread::sleep_until(origin_ + since);
+  }
+
+  double RefreshInterval() override {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / 60.0;
+    return 1.0 / mode.refresh_rate;
+  }
+
+  void MessageBox(int parentWindow, const std::string& title, const std::string& text) override {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), Sdl(parentWindow)) != 0) {
+      std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    }
+  }
+
+  void PlaySound(const Sound& sound) override {
+    if (audio_ == 0) return;
+    SDL_ClearQueuedAudio(audio_);
+    if (sound.samples.empty()) return;
+    if (sound.rate == kAudioRate) {
+      SDL_QueueAudio(audio_, sound.samples.data(), static_cast<Uint32>(sound.samples.size() * sizeof(int16_t)));
+    } else {
+      const Sound converted = AtPlaybackRate(sound);
+      SDL_QueueAudio(audio_, converted.samples.data(),
+                     static_cast<Uint32>(converted.samples.size() * sizeof(int16_t)));
+    }
+    SDL_PauseAudioDevice(audio_, 0);
+  }
+
+  std::string ClipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string result = text != nullptr ? text : "";
+    SDL_free(text);
+    return result;
+  }
+
+  TextRenderer* Text() override { return text_.get(); }
+
+ private:
+  struct Window {
+    SDL_Window* sdl = nullptr;
+    bool minimized = false;
+  };
+
+  SDL_Window* Sdl(int id) const {
+    auto found = windows_.find(id);
+    return found == windows_.end() ? nullptr : found->second.sdl;
+  }
+
+  Window* Find(Uint32 sdlId) {
+    auto found = windows_.find(static_cast<int>(sdlId));
+    return found == windows_.end() ? nullptr : &found->second;
+  }
+
+  // Capture the mouse from the first press to the last release, so a drag that leaves
+  // the window (moving it, say) still reports its moves and its release.
+  void TrackButtons(const SDL_MouseButtonEvent& b) {
+    const Uint32 bit = b.button >= 1 && b.button <= 32 ? (1u << (b.button - 1)) : 0;
+    if (b.type == SDL_MOUSEBUTTONDOWN) {
+      held_ |= bit;
+      SDL_CaptureMouse(SDL_TRUE);
+    } else {
+      held_ &= ~bit;
+      // A release lost elsewhere must not keep the capture: trust SDL's state too.
+      if (SDL_GetMouseState(nullptr, nullptr) == 0) held_ = 0;
+      if (held_ == 0) SDL_CaptureMouse(SDL_FALSE);
+    }
+  }
+
+  std::optional<RawEvent> Translate(const SDL_Event& e) {
+    RawEvent out;
+    switch (e.type) {
+      case SDL_QUIT:
+        out.kind = RawEvent::Kind::Quit;
+        return out;
+
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        TrackButtons(e.button);
+        const int button = ButtonFromSdl(e.button.button);
+        if (button == 0 || Find(e.button.windowID) == nullptr) return std::nullopt;
+        out.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp;
+        out.window = static_cast<int>(e.button.windowID);
+        out.x = e.button.x;
+        out.y = e.button.y;
+        out.button = button;
+        out.clicks = e.button.clicks;
+        out.shift = ShiftFromMod(SDL_GetModState());
+        return out;
+      }
+
+      case SDL_MOUSEMOTION:
+        if (Find(e.motion.windowID) == nullptr) return std::nullopt;
+        out.kind = RawEvent::Kind::MouseMove;
+        out.window = static_cast<int>(e.motion.windowID);
+        out.x = e.motion.x;
+        out.y = e.motion.y;
+        out.button = ButtonsFromState(e.motion.state);
+        out.shift = ShiftFromMod(SDL_GetModState());
+        return out;
+
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        // Auto-repeat arrives as further key-downs, as the game expects.
+        const int key = VirtualKeyFromSdl(e.key.keysym.sym, e.key.keysym.scancode);
+        if (key == 0) return std::nullopt;
+        out.kind = e.type == SDL_KEYDOWN ? RawEvent::Kind::KeyDown : RawEvent::Kind::KeyUp;
+        out.window = Find(e.key.windowID) != nullptr ? static_cast<int>(e.key.windowID) : 0;
+        out.key = key;
+        out.shift = ShiftFromMod(e.key.keysym.mod);
+        return out;
+      }
+
+      case SDL_TEXTINPUT:
+        if (e.text.text[0] == '\0') return std::nullopt;
+        out.kind = RawEvent::Kind::Text;
+        out.window = Find(e.text.windowID) != nullptr ? static_cast<int>(e.text.windowID) : 0;
+        out.text = e.text.text;
+        return out;
+
+      case SDL_WINDOWEVENT: {
+        Window* window = Find(e.window.windowID);
+        if (window == nullptr) return std::nullopt;
+        out.window = static_cast<int>(e.window.windowID);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            out.kind = RawEvent::Kind::CloseRequest;
+            return out;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            window->minimized = true;
+            out.kind = RawEvent::Kind::Minimized;
+            return out;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            // Coming back from a minimize may report either or both: one Restored.
+            if (!window->minimized) return std::nullopt;
+            window->minimized = false;
+            out.kind = RawEvent::Kind::Restored;
+            return out;
+          case SDL_WINDOWEVENT_MOVED:
+            out.kind = RawEvent::Kind::Moved;
+            out.x = e.window.data1;
+            out.y = e.window.data2;
+            return out;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.kind = RawEvent::Kind::Exposed;
+            return out;
+          default:
+            return std::nullopt;
+        }
+      }
+
+      default:
+        return std::nullopt;
+    }
+  }
+
+  std::chrono::steady_clock::time_point origin_;
+  std::map<int, Window> windows_;
+  SDL_AudioDeviceID audio_ = 0;
+  bool audioStarted_ = false;
+  Uint32 held_ = 0;  // SDL buttons held, as SDL_BUTTON() bits
+  std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace plat

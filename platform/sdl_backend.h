@@ -1,0 +1,28 @@
+// The back end for real play: SDL windows, input, software drawing, the audio queue, and
+// text through SDL_ttf with fonts found by fontconfig. No SDL type leaks out of here.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace plat {
+
+// Starts SDL video (and audio when it can; without it the game is silent). Throws
+// std::runtime_error with SDL's message when no display can be opened.
+std::unique_ptr<Backend> MakeSdlBackend();
+
+// The Windows virtual-key code of a key, from SDL's key code (letters and digits, as the
+// keyboard layout names them) and scan code (every other key, by position). 0 for a key
+// the game has no code for.
+int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode);
+
+// Text through SDL_ttf; needs no display. The back end's Text() is one of these.
+std::unique_ptr<TextRenderer> MakeTtfTextRenderer();
+
+// The font file the text renderer uses for a layout font: Liberation Sans (regular or
+// bold) whatever the family asks, DejaVu Sans when it is missing. Empty when fontconfig
+// finds no font at all.
+std::string FontFileFor(const Font& font);
+
+}  // namespace plat

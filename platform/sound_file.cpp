@@ -1,0 +1,93 @@
+// WAV loading and the built-in beep. SDL converts the samples; that needs no audio device
+// and no SDL_Init.
+#include "platform/sound_file.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+constexpr int kRate = 22050;
+
+// Samples in any layout SDL knows, converted in one piece (whole-buffer conversion keeps
+// every sample; SDL's streaming converter loses the tail of a resampled sound).
+std::optional<std::vector<int16_t>> ToPlaybackFormat(SDL_AudioFormat format, int channels, int rate,
+                                                     const Uint8* data, size_t bytes) {
+  const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(channels);
+  if (frame == 0 || rate <= 0) return std::nullopt;
+  bytes -= bytes % frame;
+  if (bytes > (64u << 20)) return std::nullopt;  // no cue is anywhere near this long
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 1, kRate) < 0) {
+    return std::nullopt;
+  }
+  std::vector<Uint8> buffer(bytes * static_cast<size_t>(cvt.len_mult) + sizeof(int16_t));
+  std::copy(data, data + bytes, buffer.begin());
+  size_t converted = bytes;
+  if (cvt.needed) {
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(bytes);
+    if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+    converted = static_cast<size_t>(cvt.len_cvt);
+  }
+  std::vector<int16_t> samples(converted / sizeof(int16_t));
+  std::copy(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(samples.size() * sizeof(int16_t)),
+            reinterpret_cast<Uint8*>(samples.data()));
+  return samples;
+}
+
+}  // namespace
+
+std::optional<Sound> LoadSound(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
+  auto samples = ToPlaybackFormat(spec.format, spec.channels, spec.freq, buffer, length);
+  SDL_FreeWAV(buffer);
+  if (!samples) return std::nullopt;
+  return Sound{std::move(*samples), kRate};
+}
+
+Sound AtPlaybackRate(const Sound& sound) {
+  if (sound.rate == kRate) return sound;
+  auto samples = ToPlaybackFormat(AUDIO_S16SYS, 1, sound.rate,
+                                  reinterpret_cast<const Uint8*>(sound.samples.data()),
+                                  sound.samples.size() * sizeof(int16_t));
+  return Sound{samples ? std::move(*samples) : std::vector<int16_t>{}, kRate};
+}
+
+Sound Beep() {
+  constexpr double kSeconds = 0.12;
+  constexpr double kFrequency = 880.0;
+  constexpr double kPeak = 0.3 * 32767;  // loud enough to hear, far from clipping
+  constexpr double kAttack = 0.005;      // seconds of fade-in: no click at the start
+  const int count = static_cast<int>(std::lround(kSeconds * kRate));
+
+  Sound sound;
+  sound.rate = kRate;
+  sound.samples.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    // Quick rise, then a smooth cosine fall to silence at the last sample.
+    double envelope;
+    if (t < kAttack) {
+      envelope = t / kAttack;
+    } else {
+      const double fall = (t - kAttack) / (static_cast<double>(count - 1) / kRate - kAttack);
+      envelope = 0.5 * (1.0 + std::cos(std::numbers::pi * std::min(1.0, fall)));
+    }
+    const double value = kPeak * envelope * std::sin(2.0 * std::numbers::pi * kFrequency * t);
+    sound.samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(value));
+  }
+  return sound;
+}
+
+}  // namespace plat

@@ -1,0 +1,145 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+
+namespace plat {
+namespace {
+
+std::string Reason(const std::string& what, const std::string& path, int err) {
+  return what + " " + path + ": " + std::strerror(err);
+}
+
+// The folder holding `path`, for syncing the rename.
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string CurrentDirectory() {
+  std::vector<char> buffer(256);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return ".";
+    buffer.resize(buffer.size() * 2);
+  }
+  std::string dir(buffer.data());
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+LineReader::LineReader(const std::string& path) : path_(path) {
+  do {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    throw RuntimeError(errno == ENOENT ? "File not found: " + path : Reason("Cannot open", path, errno));
+  }
+  struct stat info{};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw RuntimeError("Not a file: " + path);
+  }
+}
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool LineReader::Fill() {
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw RuntimeError(Reason("Cannot read", path_, errno));
+    begin_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    return n > 0;
+  }
+}
+
+std::string LineReader::ReadLine() {
+  if (begin_ == end_ && !Fill()) throw RuntimeError("Input past end of file: " + path_);
+  std::string line;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return line;  // last line without terminator
+    char c = buffer_[begin_++];
+    if (c == '\n') return line;
+    if (c == '\r') {
+      if (begin_ < end_ || Fill()) {
+        if (buffer_[begin_] == '\n') ++begin_;
+      }
+      return line;
+    }
+    line += c;
+  }
+}
+
+bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
+                          std::string& error) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  const std::string temp = path + ".tmp" + std::to_string(::getpid());
+
+  int fd;
+  do {
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error = Reason("cannot create", temp, errno);
+    return false;  // nothing of ours to remove
+  }
+
+  auto fail = [&](const std::string& what, const std::string& name, int err) {
+    error = Reason(what, name, err);
+    ::unlink(temp.c_str());
+    return false;
+  };
+  if (!WriteAll(fd, text)) {
+    int err = errno;
+    ::close(fd);
+    return fail("cannot write", temp, err);
+  }
+  if (::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    return fail("cannot flush", temp, err);
+  }
+  if (::close(fd) != 0) return fail("cannot close", temp, errno);
+  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", path, errno);
+
+  // Make the rename itself durable; the new file is in place whatever this returns.
+  int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,151 @@
+// The game loop: each piece appears, falls one row per wait, lands, and the next follows
+// until the game is over. Every wait is a count of event-pump passes.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/convert.h"
+#include "play/game.h"
+
+namespace brixol {
+
+namespace {
+
+// Keeps the count of running loops right however the loop is left.
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d, int& maxDepth) : depth(d) { maxDepth = std::max(maxDepth, ++depth); }
+  ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+void Game::RunFallLoop() {
+  if (fallLoopDepth_ > 0) {
+    // A game is already running beneath this handler. Rather than nest a second loop
+    // inside it, give the new game's first piece its sprites now and let the running
+    // loop unwind at its next pass; its outermost activation then plays the new game.
+    BeginPieceSprites();
+    piecePrepared_ = true;
+    restartPending_ = true;
+    return;
+  }
+  DepthGuard guard(fallLoopDepth_, maxFallLoopDepth_);
+  for (;;) {
+    try {
+      FallLoop();
+      return;
+    } catch (const RestartPlay&) {
+      restartPending_ = false;
+    }
+  }
+}
+
+void Game::Pass() {
+  rt.DoEvents();
+  if (restartPending_) throw RestartPlay{};
+}
+
+void Game::Passes(int64_t count) {
+  while (count > 0) {
+    if (uint64_t free = rt.PassesBeforeMeeting()) {
+      const uint64_t step = std::min<uint64_t>(free, static_cast<uint64_t>(count));
+      rt.SkipPasses(step);
+      count -= static_cast<int64_t>(step);
+      continue;
+    }
+    Pass();
+    --count;
+  }
+}
+
+int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFactor * factor) + 1; }
+
+void Game::BeginPieceSprites() {
+  form1.piece[0].SetPicture(form1.bloc[PieceColor].GetPicture());
+  for (int i = 1; i <= 4; ++i) {
+    ++ImageCount;
+    PieceImages[i] = ImageCount;
+    form1.piece.Load(ImageCount);
+    ImageLoaded[ImageCount] = -1;
+    plat::Image& sprite = form1.piece[ImageCount];
+    sprite.SetLeft(PieceX[i] * 20 - 20);
+    sprite.SetTop(PieceY[i] * 20 - 20);
+    sprite.SetVisible(true);
+  }
+}
+
+void Game::WaitOneRow() {
+  const double limit = DropDelay;  // a change during the wait counts from the next one
+  double counter = 0;
+  while (counter <= limit) {
+    while (Paused != 0) {
+      // Nothing can resume the game before the next meeting with the window system.
+      rt.SkipPasses(rt.PassesBeforeMeeting());
+      Pass();
+    }
+    if (SoftDrop == 1) {
+      Passes(ShortWait(400));
+      return;
+    }
+    if (HardDrop == 1) return;
+    if (uint64_t free = rt.PassesBeforeMeeting()) {
+      // Passes in which no handler runs: the flags cannot change, so take them at once.
+      const double left = std::floor(limit - counter) + 1;
+      const uint64_t step = std::min<uint64_t>(free, static_cast<uint64_t>(left));
+      rt.SkipPasses(step);
+      counter += static_cast<double>(step);
+      continue;
+    }
+    Pass();
+    counter += 1;
+  }
+}
+
+void Game::FallLoop() {
+  while (GameOver != -1) {
+    // Begin a piece (a new game started during play has already given it its sprites).
+    if (piecePrepared_) piecePrepared_ = false;
+    else BeginPieceSprites();
+    Pass();
+
+    // Fall one row per wait until a cell stands on the floor or on a filled cell.
+    for (;;) {
+      WaitOneRow();
+      bool lands = false;
+      for (int k = 1; k <= 4 && !lands; ++k)
+        lands = PieceY[k] + 1 >= 18 || Grid(PieceX[k], PieceY[k] + 1) == 1;
+      if (lands) break;
+      for (int k = 1; k <= 4; ++k) {
+        ++PieceY[k];
+        form1.piece[PieceImages[k]].SetTop(PieceY[k] * 20 - 20);
+      }
+    }
+
+    // Land: lock the cells (replacing the sprites of cells it overlaps), then animate.
+    for (int k = 1; k <= 4; ++k) {
+      const int c = PieceX[k], r = PieceY[k];
+      if (Grid(c, r) == 1 && GridImage(c, r) != 0) {
+        form1.piece.Unload(GridImage(c, r));
+        ImageLoaded[GridImage(c, r)] = 0;
+      }
+      Grid(c, r) = 1;
+      GridImage(c, r) = PieceImages[k];
+    }
+    HardDrop = 0;
+    Landing = -1;
+    ++landings_;
+    if (GameOver == -1) return;
+    cues.PlayCue("pose");
+    for (int frame = PieceColor * 10; frame <= PieceColor * 10 + 4; ++frame) {
+      for (int i = 1; i <= 4; ++i) form1.piece[PieceImages[i]].SetPicture(form1.bloc[frame].GetPicture());
+      Passes(ShortWait(500));
+    }
+    ClearLines();
+    Landing = 0;
+    CheckTop();
+    if (GameOver == -1) return;
+    SpawnPiece();
+  }
+}
+
+}  // namespace brixol

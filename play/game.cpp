@@ -1,0 +1,14 @@
+#include "play/game.h"
+
+#include "platform/convert.h"
+
+namespace brixol {
+
+Game::Game(plat::Runtime& runtime, Form1& mainWindow, uint64_t seed)
+    : rt(runtime), form1(mainWindow), cues(runtime.GetBackend()), rnd(seed) {}
+
+double Game::CounterValue(const plat::Label& label) { return plat::TextToNumber(label.Caption()); }
+
+void Game::SetCounter(plat::Label& label, double value) { label.SetCaption(plat::NumberToText(value)); }
+
+}  // namespace brixol

@@ -1,0 +1,81 @@
+// The game's procedures, working on the state of Module1 and on the main window's
+// controls. Play runs inside the handler that starts it; every wait is a count of event
+// pump passes, inside which the other handlers run.
+#pragma once
+#include <cstdint>
+
+#include "platform/cues.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "play/module1.h"
+#include "shell/form1.h"
+
+namespace brixol {
+
+class Game : public Module1 {
+ public:
+  Game(plat::Runtime& rt, Form1& form1, uint64_t seed);
+
+  plat::Runtime& rt;
+  Form1& form1;
+  plat::CuePlayer cues;
+  plat::Random rnd;
+
+  // --- Pieces ------------------------------------------------------------------------
+  void ChooseNext();
+  void SpawnPiece();
+
+  // --- The fall loop ---------------------------------------------------------------
+  void FallLoop();
+
+  // --- Keys during play ------------------------------------------------------------
+  void KeyDown(int keyCode, int shift);
+  void KeyUp(int keyCode, int shift);
+  void MoveSideways(int step);  // +1 right, -1 left
+  void TurnPiece(int direction);
+  static void TurnOffset(int& dx, int& dy, int direction);
+
+  // --- Rows, top-out, new game -----------------------------------------------------
+  void ClearLines();
+  void CheckTop();
+  void GameOverSequence();
+  void LoseMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture
+  void NewGame();
+
+  // --- Pause -----------------------------------------------------------------------
+  void TogglePause();
+
+  // --- High scores and the name box ------------------------------------------------
+  void Qualify();  // decides NewHighScore and opens the name box
+  void CommitName();
+  void NameBoxKeyPress(int& keyAscii);
+  void NameBoxKeyDown(int keyCode, int shift);
+  void ShowRecords();  // the table labels take the table's texts
+
+  // --- Counters: the label captions are the values ------------------------------------
+  static double CounterValue(const plat::Label& label);
+  static void SetCounter(plat::Label& label, double value);
+
+  // --- Figures for tests and benchmarks --------------------------------------------
+  int FallLoopDepth() const { return fallLoopDepth_; }
+  int MaxFallLoopDepth() const { return maxFallLoopDepth_; }
+  uint64_t Landings() const { return landings_; }
+
+ private:
+  // A new game asked for while another runs: the running loop unwinds to its outermost
+  // activation, which carries on with the new game instead of staying suspended.
+  struct RestartPlay {};
+  void RunFallLoop();
+  void Pass();                  // one DoEvents of the fall loop
+  void Passes(int64_t count);   // count DoEvents passes, stepping where nothing can run
+  void WaitOneRow();
+  void BeginPieceSprites();
+  int64_t ShortWait(double factor) const;  // SpeedFactor * factor, rounded, plus 1
+
+  int fallLoopDepth_ = 0, maxFallLoopDepth_ = 0;
+  bool restartPending_ = false;
+  bool piecePrepared_ = false;  // the new game's first piece already has its sprites
+  uint64_t landings_ = 0;
+};
+
+}  // namespace brixol

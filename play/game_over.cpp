@@ -1,0 +1,70 @@
+// The top-out test and the game-over sequence: the well fills with tiles from the bottom
+// up, "Game Over" shows and the high-score table may open the name box.
+#include "platform/convert.h"
+#include "play/game.h"
+
+namespace brixol {
+
+namespace {
+
+constexpr int kGestureTile = 94;
+
+}  // namespace
+
+void Game::CheckTop() {
+  bool over;
+  if (AllBars == -1) {
+    over = Grid(5, 1) == 1;
+  } else {
+    over = true;
+    for (int r = 1; r <= 2; ++r)
+      for (int c = 4; c <= 6; ++c) over = over && Grid(c, r) == 1;
+  }
+  if (!over) return;
+  GameOver = -1;
+  GameOverRunning = -1;
+  GameOverSequence();
+}
+
+void Game::GameOverSequence() {
+  cues.PlayCue("perd");
+  int tile = 0;
+  for (int row = 17; row >= 1; --row) {
+    for (int col = 9; col >= 1; --col) {
+      ++tile;
+      form1.lose.Load(tile);
+      plat::Image& t = form1.lose[tile];
+      t.ZOrder();
+      t.SetLeft(col * 20 - 20);
+      t.SetTop(row * 20 - 20);
+      t.SetVisible(true);
+      if (tile == kGestureTile && AllBars == -1) t.SetBorderStyle(1);
+    }
+    Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
+  }
+  form1.over.ZOrder();
+  form1.over.SetVisible(true);
+  for (int k = 1; k <= ImageCount; ++k) {
+    if (ImageLoaded[k] == -1) {
+      form1.piece.Unload(k);
+      ImageLoaded[k] = 0;
+    }
+  }
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 17; ++r) {
+      Grid(c, r) = 0;
+      GridImage(c, r) = 0;
+    }
+  }
+  for (int i = 1; i <= 4; ++i) PieceImages[i] = 0;
+  Qualify();
+  GameOverRunning = 0;
+}
+
+void Game::LoseMouseDown(int index, int, int shift, int, int) {
+  if (index != kGestureTile || shift != plat::kShiftMask) return;
+  AllBars = static_cast<int16_t>(~AllBars);
+  form1.lose[kGestureTile].SetBorderStyle(AllBars == -1 ? 1 : 0);
+}
+
+}  // namespace brixol

@@ -1,0 +1,47 @@
+// Removing full rows, counting them and speeding up the fall.
+#include "platform/convert.h"
+#include "play/game.h"
+
+namespace brixol {
+
+void Game::ClearLines() {
+  int16_t removed = 0;
+  for (int row = 1; row <= 17; ++row) {
+    bool full = true;
+    for (int c = 9; c >= 1 && full; --c) full = Grid(c, row) != 0;
+    if (!full) continue;
+
+    cues.PlayCue("enl\xC3\xA8ve");  // the cue starts before any counter changes
+    ++removed;
+    SetCounter(form1.lignes, CounterValue(form1.lignes) + 1);
+    SetCounter(form1.Points, CounterValue(form1.Points) + 10 * removed);
+    SetCounter(form1.Level, plat::IntegerPart((CounterValue(form1.Points) + 400) / 400));
+
+    for (int c = 1; c <= 9; ++c) {
+      Grid(c, row) = 0;
+      if (const int32_t sprite = GridImage(c, row)) {
+        form1.piece.Unload(sprite);
+        ImageLoaded[sprite] = 0;
+      }
+      GridImage(c, row) = 0;
+    }
+    // Everything above moves down one row, from the bottom up, so every target is empty.
+    for (int r = row - 1; r >= 1; --r) {
+      for (int c = 1; c <= 9; ++c) {
+        if (Grid(c, r) != 1) continue;
+        Grid(c, r + 1) = 1;
+        Grid(c, r) = 0;
+        if (const int32_t sprite = GridImage(c, r)) {
+          plat::Image& image = form1.piece[sprite];
+          image.SetTop(image.Top() + 20);
+        }
+        GridImage(c, r + 1) = GridImage(c, r);
+        GridImage(c, r) = 0;
+      }
+    }
+  }
+  if (removed == 4) SetCounter(form1.Brixol, CounterValue(form1.Brixol) + 1);
+  DropDelay = DropDelay - (removed * 75) * SpeedFactor;
+}
+
+}  // namespace brixol

@@ -1,0 +1,96 @@
+// The game keys: moving, turning and the two drop keys, plus the pause key passed on.
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "play/game.h"
+
+namespace brixol {
+
+namespace {
+
+constexpr int kPauseKey = 19;
+
+// A binding matches when its text reads as the key's code. A text that is not a number
+// (only a damaged key file could hold one) matches no key.
+bool BoundTo(const std::string& text, int keyCode) {
+  try {
+    return plat::TextToInteger(text) == keyCode;
+  } catch (const plat::RuntimeError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void Game::KeyDown(int keyCode, int) {
+  if (keyCode == kPauseKey) TogglePause();
+  if (Paused == -1 || GameOver == -1) return;
+  // The first binding that matches decides; a code bound twice acts once.
+  if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
+  else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
+  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 1;
+  else if (BoundTo(keys.KeyTurnRight, keyCode)) TurnPiece(1);
+  else if (BoundTo(keys.KeyTurnLeft, keyCode)) TurnPiece(-1);
+  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = 1;
+}
+
+void Game::KeyUp(int keyCode, int) {
+  if (Paused == -1 || GameOver == -1) return;
+  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 0;
+}
+
+void Game::MoveSideways(int step) {
+  if (Landing != 0) return;
+  for (int i = 1; i <= 4; ++i) {
+    const int c = PieceX[i] + step;
+    if (c >= 10 || c <= 0) return;
+    if (Grid(c, PieceY[i]) == 1) return;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
+    form1.piece[PieceImages[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+  }
+}
+
+void Game::TurnPiece(int direction) {
+  if (GameOver == -1) return;
+  int turnedX[5], turnedY[5];
+  for (int i = 1; i <= 4; ++i) {
+    int dx = PieceX[i] - PieceX[2], dy = PieceY[i] - PieceY[2];
+    TurnOffset(dx, dy, direction);
+    const int c = PieceX[2] + dx, r = PieceY[2] + dy;
+    if (c < 1 || c > 9 || r > 17 || r < 0) return;  // no turn pushes off a wall
+    if (r >= 1 && Grid(c, r) == 1) return;  // the hidden row above the well is not tested
+    turnedX[i] = c;
+    turnedY[i] = r;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    PieceX[i] = static_cast<int16_t>(turnedX[i]);
+    PieceY[i] = static_cast<int16_t>(turnedY[i]);
+    plat::Image& sprite = form1.piece[PieceImages[i]];
+    sprite.SetTop(PieceY[i] * 20 - 20);
+    sprite.SetLeft(PieceX[i] * 20 - 20);
+  }
+}
+
+// A quarter turn of a cell's offset from the centre; direction 1 is clockwise on screen
+// (rows grow downwards), -1 counter-clockwise. The first rule that applies is used.
+void Game::TurnOffset(int& dx, int& dy, int direction) {
+  const int x = dx, y = dy;
+  if (direction == 1) {
+    if (x == 0 && y < 0) dx = -y, dy = 0;
+    else if (x > 0 && y == 0) dx = 0, dy = x;
+    else if (x == 0 && y > 0) dx = -y, dy = 0;
+    else if (x < 0 && y == 0) dx = 0, dy = x;
+    else if (x == y) dx = -x, dy = y;
+    else if (x == -y) dx = x, dy = -y;
+  } else {
+    if (x < 0 && y == 0) dx = 0, dy = -x;
+    else if (x == 0 && y > 0) dx = y, dy = 0;
+    else if (x > 0 && y == 0) dx = 0, dy = -x;
+    else if (x == 0 && y < 0) dx = y, dy = 0;
+    else if (x == y) dx = x, dy = -y;
+    else if (x == -y) dx = -x, dy = y;
+  }
+}
+
+}  // namespace brixol

@@ -1,0 +1,27 @@
+#include "play/shapes.h"
+
+namespace brixol {
+
+namespace {
+
+struct Entry {
+  double upTo;
+  ShapeCells cells;
+};
+
+constexpr Entry kShapes[] = {
+    {1, {'S', {6, 5, 5, 4}, {1, 1, 2, 2}}},   {2, {'Z', {6, 5, 5, 4}, {2, 2, 1, 1}}},
+    {3, {'L', {6, 5, 4, 4}, {1, 1, 1, 2}}},   {4, {'J', {4, 5, 6, 6}, {1, 1, 1, 2}}},
+    {5, {'T', {4, 5, 6, 5}, {1, 1, 1, 2}}},   {6, {'O', {4, 5, 4, 5}, {1, 1, 2, 2}}},
+    {6.7, {'I', {5, 5, 5, 5}, {1, 2, 3, 4}}},
+};
+
+}  // namespace
+
+const ShapeCells& ShapeFor(double x) {
+  for (const Entry& e : kShapes)
+    if (x <= e.upTo) return e.cells;
+  return kShapes[6].cells;  // unreachable: the draw stays below 6.7
+}
+
+}  // namespace brixol

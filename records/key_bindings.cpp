@@ -1,0 +1,77 @@
+#include "records/key_bindings.h"
+
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/text_file.h"
+
+namespace records {
+namespace {
+
+constexpr std::array<const char*, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
+
+// A binding play can compare with a key event: a whole number among the key codes.
+bool IsKeyCode(const std::string& text) {
+  double code;
+  try {
+    code = plat::TextToNumber(text);
+  } catch (const plat::RuntimeError&) {
+    return false;
+  }
+  return code >= 1.0 && code <= 254.0 && code == std::floor(code);
+}
+
+std::vector<std::string> Lines(const KeyBindings& keys) {
+  std::vector<std::string> lines;
+  for (const std::string* key : keys.InFileOrder()) lines.push_back(*key);
+  return lines;
+}
+
+}  // namespace
+
+std::array<std::string*, 6> KeyBindings::InFileOrder() {
+  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
+}
+
+std::array<const std::string*, 6> KeyBindings::InFileOrder() const {
+  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
+}
+
+void SetDefaultKeys(KeyBindings& keys) {
+  auto slots = keys.InFileOrder();
+  for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = kDefaultKeys[i];
+}
+
+void LoadKeys(KeyBindings& keys, const std::string& path) {
+  try {
+    plat::LineReader reader(path);
+    std::array<std::string, 6> read;
+    for (std::string& line : read) {
+      line = reader.ReadLine();
+      if (!IsKeyCode(line)) throw plat::RuntimeError("Not a key code in " + path + ": " + line);
+    }
+    auto slots = keys.InFileOrder();
+    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = read[i];
+    return;
+  } catch (const plat::RuntimeError&) {
+    // The file is unreadable: fall through to the defaults.
+  }
+  SetDefaultKeys(keys);
+  std::string error;
+  if (!plat::WriteLinesAtomically(path, Lines(keys), error)) {
+    std::cerr << "brixol: " << path << " is unreadable and cannot be rewritten (" << error
+              << "); playing with the default keys\n";
+  }
+}
+
+bool SaveKeys(const KeyBindings& keys, const std::string& path) {
+  std::string error;
+  if (plat::WriteLinesAtomically(path, Lines(keys), error)) return true;
+  std::cerr << "brixol: cannot save the keys (" << error << "); " << path << " is unchanged\n";
+  return false;
+}
+
+}  // namespace records

@@ -1,0 +1,33 @@
+// The six key bindings of play and the key file "keys.brx" that keeps them between runs.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace records {
+
+// Each binding is the decimal text of a Windows virtual-key code ("37" = left arrow).
+// Play converts the text at each comparison, so a text read from the file is kept exactly
+// as it stands (" 37" still matches the left arrow).
+struct KeyBindings {
+  std::string KeyLeft, KeyRight, KeyTurnLeft, KeyTurnRight, KeySpeedDown, KeyVerySpeedDown;
+
+  // The bindings in the order of the key file and of the key dialog's rows.
+  std::array<std::string*, 6> InFileOrder();
+  std::array<const std::string*, 6> InFileOrder() const;
+};
+
+// Arrows left/right, Y, X, arrow down, space bar: "37", "39", "89", "88", "40", "32".
+void SetDefaultKeys(KeyBindings& keys);
+
+// Reads the six lines of the key file. A missing file, fewer than six lines, or a line
+// that is not a whole number from 1 to 254 makes the file unreadable: the bindings then
+// take the defaults and the file is rewritten with them (a rewrite that fails is reported
+// on stderr; the defaults stay in memory). Lines after the sixth are ignored.
+void LoadKeys(KeyBindings& keys, const std::string& path = "keys.brx");
+
+// Writes the six bindings, one per CR LF line, replacing the file atomically. On failure
+// the old file stays, the reason goes to stderr and the result is false.
+bool SaveKeys(const KeyBindings& keys, const std::string& path = "keys.brx");
+
+}  // namespace records

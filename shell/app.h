@@ -1,0 +1,59 @@
+// One run of the game: the windows, the game state and the handlers that join them.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calibration/measure_speed.h"
+#include "platform/instance_lock.h"
+#include "platform/runtime.h"
+#include "play/game.h"
+#include "shell/about_box.h"
+#include "shell/form1.h"
+#include "shell/key_dialog.h"
+
+namespace brixol {
+
+struct AppOptions {
+  uint64_t seed = 1;
+  // The lock that keeps a second copy from starting; empty: no lock (tests).
+  std::string instanceLock = "brixol";
+  // The start-up measurement; tests put a fixed count here.
+  std::function<uint64_t(Form3&, plat::Runtime&)> measure;
+};
+
+class App {
+ public:
+  App(plat::Runtime& rt, AppOptions options);
+
+  // The start-up sequence, then the main window shows. False when another copy of the
+  // game is running: nothing was shown, read or written.
+  bool Startup();
+  // Saves the table and the bindings, then ends the program.
+  [[noreturn]] void QuitGame();
+
+  plat::Runtime& rt;
+  Form1 form1;
+  Game game;
+  Form2 form2;
+  Form3 form3;
+  Form4 form4;
+
+  // The icon menu and the dialogs it opens.
+  void OpenKeyDialog();
+  void OpenAboutBox();
+
+ private:
+  void WireMainWindow();
+  void WireTitleBar();
+  void WireIconMenu();
+  void WireKeyDialog();
+  void WireAboutBox();
+
+  AppOptions options_;
+  plat::InstanceLock lock_;
+  bool started_ = false;
+};
+
+}  // namespace brixol

@@ -1,0 +1,12 @@
+// Dragging a borderless window by one of its surfaces. Every surface of every window
+// shares one pair of anchors, so one drag runs at a time.
+#pragma once
+#include "platform/form.h"
+#include "play/module1.h"
+
+namespace brixol {
+
+void MakeDragSurface(plat::Control& surface, plat::Form& window, Module1& state);
+void MakeDragSurface(plat::Form& window, Module1& state);  // the window's own surface
+
+}  // namespace brixol

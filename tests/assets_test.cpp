@@ -1,0 +1,127 @@
+// The committed pictures and sounds are exactly what tools/make_assets draws, in the
+// formats the game loads: 24-bit uncompressed BMP and 16-bit mono PCM WAV at 22050 Hz.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes readAll(const fs::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+uint32_t le16(const Bytes& b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
+uint32_t le32(const Bytes& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+std::string tag(const Bytes& b, size_t at, size_t n) { return std::string(b.begin() + long(at), b.begin() + long(at + n)); }
+
+// Every regular file of a folder, by name.
+std::map<std::string, Bytes> readFolder(const fs::path& dir) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = readAll(entry.path());
+  return files;
+}
+
+class Assets : public ::testing::Test {
+ protected:
+  // The generator runs once, into a fresh temporary folder.
+  static void SetUpTestSuite() {
+    std::string pattern = (fs::temp_directory_path() / "brixol-assets-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    fresh_ = pattern;
+    const std::string command = std::string("\"") + MAKE_ASSETS_EXE + "\" \"" + fresh_.string() + "\"";
+    status_ = std::system(command.c_str());
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    if (!fresh_.empty()) fs::remove_all(fresh_, ec);
+  }
+
+  static inline fs::path fresh_;
+  static inline int status_ = -1;
+};
+
+TEST_F(Assets, RegeneratingGivesTheCommittedFilesByteForByte) {
+  ASSERT_EQ(status_, 0) << "generator failed: " << MAKE_ASSETS_EXE;
+  const auto committed = readFolder(ASSETS_SOURCE_DIR);
+  const auto fresh = readFolder(fresh_);
+  ASSERT_FALSE(fresh.empty());
+  for (const auto& [name, bytes] : fresh) {
+    const auto it = committed.find(name);
+    if (it == committed.end()) {
+      ADD_FAILURE() << name << " is generated but not committed";
+      continue;
+    }
+    EXPECT_TRUE(it->second == bytes) << name << " differs from the committed file";
+  }
+  for (const auto& [name, bytes] : committed)
+    EXPECT_TRUE(fresh.count(name)) << name << " is committed but no longer generated";
+}
+
+TEST_F(Assets, FilesAreInTheFormatsTheGameLoads) {
+  const fs::path dir = ASSETS_SOURCE_DIR;
+  // Sizes the screens are laid out for, including widths whose rows need padding.
+  struct Size {
+    const char* name;
+    uint32_t w, h;
+  };
+  const Size sizes[] = {
+      {"barre.bmp", 300, 20},      {"background.bmp", 302, 450}, {"menu.bmp", 41, 33},
+      {"keys_title.bmp", 62, 31},  {"overlay.bmp", 180, 340},    {"niou_rest.bmp", 108, 67},
+      {"define_wait.bmp", 52, 28}, {"bloc74.bmp", 20, 20},       {"icon32.bmp", 32, 32},
+  };
+  for (const Size& s : sizes) {
+    SCOPED_TRACE(s.name);
+    const Bytes b = readAll(dir / s.name);
+    ASSERT_GE(b.size(), 54u);
+    EXPECT_EQ(le32(b, 18), s.w);
+    EXPECT_EQ(le32(b, 22), s.h);  // positive: rows stored bottom-up
+  }
+
+  int pictures = 0;
+  for (const auto& [name, b] : readFolder(dir)) {
+    if (fs::path(name).extension() != ".bmp") continue;
+    SCOPED_TRACE(name);
+    ++pictures;
+    ASSERT_GE(b.size(), 54u);
+    EXPECT_EQ(tag(b, 0, 2), "BM");
+    EXPECT_EQ(le32(b, 10), 54u);  // pixels right after the headers
+    EXPECT_EQ(le32(b, 14), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(le16(b, 28), 24u);
+    EXPECT_EQ(le32(b, 30), 0u);   // uncompressed
+    const uint32_t stride = (le32(b, 18) * 3 + 3) / 4 * 4;
+    EXPECT_EQ(b.size(), 54u + stride * le32(b, 22));
+    EXPECT_EQ(le32(b, 2), b.size());
+  }
+  EXPECT_EQ(pictures, 69);  // every picture of the main window, the key dialog and the about box
+
+  for (const char* name : {"pose.wav", "enl\xC3\xA8ve.wav", "perd.wav"}) {
+    SCOPED_TRACE(name);
+    const Bytes b = readAll(dir / name);
+    ASSERT_GE(b.size(), 44u);
+    EXPECT_EQ(tag(b, 0, 4), "RIFF");
+    EXPECT_EQ(tag(b, 8, 8), "WAVEfmt ");
+    EXPECT_EQ(le16(b, 20), 1u);  // PCM
+    EXPECT_EQ(le16(b, 22), 1u);  // mono
+    EXPECT_EQ(le32(b, 24), 22050u);
+    EXPECT_EQ(le16(b, 34), 16u);
+    EXPECT_EQ(tag(b, 36, 4), "data");
+    EXPECT_EQ(le32(b, 40) + 44, b.size());
+    EXPECT_GT(le32(b, 40), 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The key file "keys.brx": reading, recovery to the defaults, saving.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "records/key_bindings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDefaultFile = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
+const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
+
+// Each test runs in a fresh folder of its own, which is the working directory meanwhile.
+class KeyFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "brixol-keys-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  static void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::array<std::string, 6> Texts(const records::KeyBindings& keys) {
+    std::array<std::string, 6> texts;
+    auto slots = keys.InFileOrder();
+    for (std::size_t i = 0; i < slots.size(); ++i) texts[i] = *slots[i];
+    return texts;
+  }
+  // Bindings that neither the file nor the defaults hold, so every load must replace them.
+  static records::KeyBindings Stale() {
+    records::KeyBindings keys;
+    for (std::string* key : keys.InFileOrder()) *key = "stale";
+    return keys;
+  }
+
+  fs::path previous_, folder_;
+};
+
+TEST_F(KeyFileTest, DefaultsAreTheArrowsYXAndSpace) {
+  records::KeyBindings keys = Stale();
+  records::SetDefaultKeys(keys);
+  EXPECT_EQ(keys.KeyLeft, "37");
+  EXPECT_EQ(keys.KeyRight, "39");
+  EXPECT_EQ(keys.KeyTurnLeft, "89");
+  EXPECT_EQ(keys.KeyTurnRight, "88");
+  EXPECT_EQ(keys.KeySpeedDown, "40");
+  EXPECT_EQ(keys.KeyVerySpeedDown, "32");
+  EXPECT_EQ(Texts(keys), kDefaultKeys);
+}
+
+TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
+  using Keys = std::array<std::string, 6>;
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // nothing: no file at all
+    Keys expected;
+    bool recovered;  // the file is rewritten with the 24 default bytes
+  };
+  const std::string sevenLines = "65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n71\r\n";
+  const Case cases[] = {
+      {"missing", std::nullopt, kDefaultKeys, true},
+      {"three lines", "65\r\n66\r\n67\r\n", kDefaultKeys, true},
+      {"seven lines", sevenLines, Keys{"65", "66", "67", "68", "69", "70"}, false},
+      {"leading space", " 37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n",
+       Keys{" 37", "39", "89", "88", "40", "32"}, false},
+      {"range ends", "1\r\n254\r\n1\r\n254\r\n1\r\n254", Keys{"1", "254", "1", "254", "1", "254"}, false},
+      {"not a number", "37\r\n39\r\nY\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
+      {"empty line", "37\r\n39\r\n89\r\n\r\n40\r\n32\r\n", kDefaultKeys, true},
+      {"zero", "37\r\n39\r\n89\r\n88\r\n40\r\n0\r\n", kDefaultKeys, true},
+      {"255", "255\r\n39\r\n89\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
+      {"fraction", "37\r\n39.5\r\n89\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
+  };
+  for (const Case& c : cases) {
+    fs::remove("keys.brx");
+    if (c.file) WriteBytes("keys.brx", *c.file);
+    records::KeyBindings keys = Stale();
+    records::LoadKeys(keys);
+    EXPECT_EQ(Texts(keys), c.expected) << c.what;
+    EXPECT_EQ(ReadBytes("keys.brx"), c.recovered ? kDefaultFile : *c.file) << c.what;
+  }
+  EXPECT_EQ(kDefaultFile.size(), 24u);
+}
+
+TEST_F(KeyFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
+  fs::create_directory("keys.brx");
+  records::KeyBindings keys = Stale();
+  records::LoadKeys(keys);
+  EXPECT_EQ(Texts(keys), kDefaultKeys);
+  EXPECT_TRUE(fs::is_directory("keys.brx"));
+}
+
+TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
+  records::KeyBindings keys;
+  records::SetDefaultKeys(keys);
+  keys.KeyLeft = " 37";
+  keys.KeyTurnLeft = "65";
+  ASSERT_TRUE(records::SaveKeys(keys));
+  EXPECT_EQ(ReadBytes("keys.brx"), " 37\r\n39\r\n65\r\n88\r\n40\r\n32\r\n");
+  records::KeyBindings loaded = Stale();
+  records::LoadKeys(loaded);
+  EXPECT_EQ(Texts(loaded), Texts(keys));
+}
+
+TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
+  records::KeyBindings keys;
+  records::SetDefaultKeys(keys);
+  keys.KeyLeft = "65";
+
+  fs::create_directory("keys.brx");  // the target itself is a folder
+  EXPECT_FALSE(records::SaveKeys(keys));
+  EXPECT_TRUE(fs::is_directory("keys.brx"));
+  fs::remove("keys.brx");
+
+  WriteBytes("keys.brx", kDefaultFile);  // a good file, but the temporary cannot be made
+  const std::string temp = "keys.brx.tmp" + std::to_string(::getpid());
+  fs::create_directory(temp);
+  EXPECT_FALSE(records::SaveKeys(keys));
+  EXPECT_EQ(ReadBytes("keys.brx"), kDefaultFile);
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+TEST(SmokeGame, AGameWithoutInputEndsWithTheWellTiled) {
+  Harness h;
+  h.PlayNewGame();
+  EXPECT_EQ(h.g.GameOver, -1);
+  EXPECT_EQ(h.g.GameOverRunning, 0);
+  EXPECT_TRUE(h.f.over.Visible());
+  EXPECT_TRUE(h.f.lose.Exists(153));
+  EXPECT_GT(h.g.Landings(), 3u);
+}
+
+}  // namespace brixol::test
