@@ -1,0 +1,50 @@
+# Shared steps of the end-to-end tests: a private Xvfb display, the real game started in an
+# empty folder, and a tally that ends with "N passed, M failed".
+set -u
+passed=0
+failed=0
+
+check() {  # description, then a command that must succeed
+  local what=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $what"
+  else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+
+start_display() {
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$fd_file")"
+  rm -f "$fd_file"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start" >&2
+  return 1
+}
+
+start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
+  GAME_DIR=$(mktemp -d)
+  (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
+  GAME_PID=$!
+  WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' | head -n 1)
+  [[ -n "$WINDOW" ]]
+}
+
+wait_gone() {  # pid, seconds
+  for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+pixel() {  # x y on the screen -> "r,g,b"
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -n 1 |
+    sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+finish() {
+  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  [[ -n "${GAME_DIR:-}" ]] && rm -rf "$GAME_DIR"
+  echo "$passed passed, $failed failed"
+  [[ $failed -eq 0 ]]
+}
