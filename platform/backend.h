@@ -83,6 +83,13 @@ class Backend {
   virtual double Now() = 0;
   virtual void SleepUntil(double when) = 0;
   virtual double RefreshInterval() = 0;  // seconds between two display refreshes
+  // Whether WaitForEvent sleeps until the window system has an event. False when input
+  // does not arrive in real time (headless: it is scripted by pass); the pump then wakes
+  // at every meeting.
+  virtual bool WaitsForEvents() const { return false; }
+  // Sleeps until an event is waiting (it stays queued) or the real clock reads `until`,
+  // whichever comes first; it may return somewhat early.
+  virtual void WaitForEvent(double until) { SleepUntil(until); }
 
   // Modal: returns when the player has closed it.
   virtual void MessageBox(int parentWindow, const std::string& title, const std::string& text) = 0;

@@ -4,8 +4,11 @@
 // real time (set from the start-up calibration); about once per millisecond of virtual
 // time the pump meets the real clock: it sleeps until the real clock has caught up,
 // handles the window system's events (running their handlers) and presents a frame when
-// one is due. Between two meetings no handler can run, so a wait may step over those
-// passes in one go (PassesBeforeMeeting, SkipPasses) without any difference in behaviour.
+// one is due. Between two meetings no handler can run, so a wait steps over those
+// passes in one go (StepPasses) without any difference in behaviour. Meetings at which
+// nothing can happen (no event came, no frame is due) are slept through on the window
+// system's event queue, so a still wait wakes a few times instead of once a millisecond.
+// A stall of the real clock (a modal box, a dragged window) is forgotten, not caught up.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -41,7 +44,14 @@ class Runtime {
   uint64_t Passes() const { return passes_; }
   // How many passes can be made from here without meeting the real clock.
   uint64_t PassesBeforeMeeting() const { return nextMeeting_ - passes_ - 1; }
-  void SkipPasses(uint64_t n);  // n <= PassesBeforeMeeting()
+  void SkipPasses(uint64_t n);  // n <= PassesBeforeMeeting(); StepPasses also sleeps less
+  // Makes between 1 and `most` passes of a wait (none when `most` is 0) and returns how
+  // many. Handlers can run only in the last of them, so the wait re-checks its flags after
+  // each call. Passes before the next meeting are taken at once; where nothing can happen
+  // at several meetings in a row (no event, no frame due), the call sleeps across them on
+  // the event queue instead of waking at each. Passes made by handlers' own waits (a new
+  // game started meanwhile) are not counted.
+  uint64_t StepPasses(uint64_t most);
 
   // With no wait running: blocks on the event queue and handles events until the
   // program ends (ProgramEnd is caught here) or, headless, the queue runs dry.
@@ -73,6 +83,10 @@ class Runtime {
 
  private:
   void Meet();
+  uint64_t QuietMeetings(uint64_t first, uint64_t last);
+  double DueOf(uint64_t pass) const;  // the real time at which the virtual clock reads `pass`
+  bool FrameWanted() const;
+  void RestartClock();  // the virtual clock reads passes_ at the real time now
   void Dispatch(const RawEvent& e);
   void DispatchMouse(Form& f, const RawEvent& e);
   void DispatchKey(Form& f, const RawEvent& e);
@@ -93,10 +107,12 @@ class Runtime {
   Control* captured_ = nullptr;
   Form* capturedForm_ = nullptr;  // a press on a window's own surface
   int held_ = 0;
+  bool captureLost_ = false;  // the pressed control went away before the release
   Control* focus_ = nullptr;
 
   double lastPresent_ = -1e9;
   double refresh_;
+  bool waitsForEvents_;
   uint64_t meetings_ = 0, frames_ = 0;
   bool ended_ = false;
   std::unique_ptr<Canvas> canvas_;

@@ -262,6 +262,9 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window surface is copied by the X server itself; a GL-accelerated surface would
+    // load a software renderer and cost far more memory and time for a 302 x 451 window.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Closing the last window is the game's decision (a CloseRequest), not a Quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -417,6 +420,15 @@ class SdlBackend final : public Backend {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / 60.0;
     return 1.0 / mode.refresh_rate;
+  }
+
+  bool WaitsForEvents() const override { return true; }
+
+  void WaitForEvent(double until) override {
+    // SDL waits in whole milliseconds on the display connection; a NULL event leaves the
+    // event queued. The pump's own sleep takes the last fraction.
+    const double left = until - Now();
+    if (left >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left * 1000.0, 1e9)));
   }
 
   void MessageBox(int parentWindow, const std::string& title, const std::string& text) override {

@@ -2,6 +2,7 @@
 // until the game is over. Every wait is a count of event-pump passes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/convert.h"
 #include "play/game.h"
@@ -46,15 +47,11 @@ void Game::Pass() {
 }
 
 void Game::Passes(int64_t count) {
+  // The pump takes the passes in which no handler can run in one go; a handler can run
+  // only in the last pass of each step.
   while (count > 0) {
-    if (uint64_t free = rt.PassesBeforeMeeting()) {
-      const uint64_t step = std::min<uint64_t>(free, static_cast<uint64_t>(count));
-      rt.SkipPasses(step);
-      count -= static_cast<int64_t>(step);
-      continue;
-    }
-    Pass();
-    --count;
+    count -= static_cast<int64_t>(rt.StepPasses(static_cast<uint64_t>(count)));
+    if (restartPending_) throw RestartPlay{};
   }
 }
 
@@ -79,25 +76,19 @@ void Game::WaitOneRow() {
   double counter = 0;
   while (counter <= limit) {
     while (Paused != 0) {
-      // Nothing can resume the game before the next meeting with the window system.
-      rt.SkipPasses(rt.PassesBeforeMeeting());
-      Pass();
+      // Only a handler can resume the game: the pump sleeps until one has run.
+      rt.StepPasses(std::numeric_limits<uint64_t>::max());
+      if (restartPending_) throw RestartPlay{};
     }
     if (SoftDrop == 1) {
       Passes(ShortWait(400));
       return;
     }
     if (HardDrop == 1) return;
-    if (uint64_t free = rt.PassesBeforeMeeting()) {
-      // Passes in which no handler runs: the flags cannot change, so take them at once.
-      const double left = std::floor(limit - counter) + 1;
-      const uint64_t step = std::min<uint64_t>(free, static_cast<uint64_t>(left));
-      rt.SkipPasses(step);
-      counter += static_cast<double>(step);
-      continue;
-    }
-    Pass();
-    counter += 1;
+    // The flags can change only in the last pass of a step, and are checked again after it.
+    const double left = std::floor(limit - counter) + 1;
+    counter += static_cast<double>(rt.StepPasses(static_cast<uint64_t>(std::min(left, 1e18))));
+    if (restartPending_) throw RestartPlay{};
   }
 }
 

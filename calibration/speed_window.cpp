@@ -1,0 +1,33 @@
+#include "calibration/speed_window.h"
+
+namespace brixol {
+
+namespace {
+
+void Place(plat::Control& c, int left, int top, int width, int height) {
+  c.Move(left, top);
+  c.SetSize(width, height);
+  c.SetVisible(true);
+}
+
+}  // namespace
+
+Form3::Form3(plat::Runtime& rt) : plat::Form(rt, "Form3", 335, 46) {
+  caption = "Form3";  // never shown: the window has no title bar
+  showInTaskbar = false;
+  Move(337, 211);
+  Layout();
+}
+
+void Form3::Layout() {
+  SetBackColor(plat::kButtonFace);
+  Place(Label1, 7, 8, 113, 25);
+  Label1.SetCaption("Test speed CPU...");
+  Label1.SetTransparent(true);
+  Label1.SetForeColor(plat::kWindowText);
+  Place(bar, 8, 24, 321, 17);
+  bar.SetValue(0);
+  Place(Shape1, 0, 0, 335, 46);
+}
+
+}  // namespace brixol

@@ -1,0 +1,176 @@
+// The start-up measurement, driven by a fake clock: which seconds it waits for, how many
+// passes it counts, what the window shows meanwhile, and the speed factor of a count.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calibration/measure_speed.h"
+#include "platform/headless_backend.h"
+#include "platform/runtime.h"
+#include "tests/harness.h"
+
+namespace brixol::test {
+namespace {
+
+// A time text repeated for a number of reads.
+struct Stretch {
+  const char* text;
+  int reads;
+};
+
+// A clock that answers each read with the next scripted text and notes what the window
+// showed at that moment. Reading past the end of the script is a failure.
+struct FakeClock {
+  std::vector<std::string> texts;
+  size_t reads = 0;
+  std::vector<double> barSeen;
+  bool alwaysShown = true;
+
+  FakeClock(const std::vector<Stretch>& script, Form3& window) : window_(window) {
+    for (const Stretch& s : script) texts.insert(texts.end(), s.reads, s.text);
+  }
+  TimeSource Source() {
+    return [this] {
+      if (reads == texts.size()) throw std::logic_error("the clock was read more often than scripted");
+      barSeen.push_back(window_.bar.Value());
+      alwaysShown = alwaysShown && window_.IsShown();
+      return texts[reads++];
+    };
+  }
+
+ private:
+  Form3& window_;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Stretch> script;
+  uint64_t count;  // passes counted
+  uint64_t pumps;  // DoEvents calls, all in the wait for the next second
+};
+
+// Read order: the start second (repeated while 57..59), the wait (one pump per read that
+// does not show s + 1), s2, then the counting reads until s2 + 1 shows.
+const Case kCases[] = {
+    {"started at 56: waits for 57, counts until 58",
+     {{"12:34:56", 1}, {"12:34:56", 3}, {"12:34:57", 1}, {"12:34:57", 1}, {"12:34:57", 5}, {"12:34:58", 1}}, 5, 3},
+    {"started at 57: spins to 0, waits for 1, counts until 2",
+     {{"12:34:57", 1}, {"12:34:58", 2}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:00", 2},
+      {"12:35:01", 1}, {"12:35:01", 1}, {"12:35:01", 4}, {"12:35:02", 1}}, 4, 2},
+    {"started at 58",
+     {{"12:34:58", 3}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:01", 1}, {"12:35:01", 1},
+      {"12:35:01", 7}, {"12:35:02", 1}}, 7, 0},
+    {"started at 59",
+     {{"23:59:59", 4}, {"00:00:00", 1}, {"00:00:00", 6}, {"00:00:01", 1}, {"00:00:01", 1},
+      {"00:00:01", 2}, {"00:00:02", 1}}, 2, 6},
+    {"the clock turns over between the wait and the read of s2: counts until s + 3",
+     {{"12:34:20", 1}, {"12:34:20", 2}, {"12:34:21", 1}, {"12:34:22", 1}, {"12:34:22", 6}, {"12:34:23", 1}}, 6, 2},
+    {"the awaited second comes at the first counting pass: a count of 0",
+     {{"12:34:10", 1}, {"12:34:11", 1}, {"12:34:11", 1}, {"12:34:12", 1}}, 0, 0},
+};
+
+TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+    plat::Runtime& rt = *headless.rt;
+    Form3 window(rt);
+    FakeClock clock(c.script, window);
+
+    const uint64_t passesBefore = rt.Passes();
+    EXPECT_EQ(MeasureSpeed(window, rt, clock.Source()), c.count);
+    EXPECT_EQ(clock.reads, clock.texts.size());  // every scripted read, and no more
+    EXPECT_EQ(rt.Passes() - passesBefore, c.pumps);
+
+    // The bar goes 0, 33, 66 while the clock is read, and ends at 100.
+    EXPECT_EQ(clock.barSeen.front(), 0);
+    EXPECT_TRUE(std::is_sorted(clock.barSeen.begin(), clock.barSeen.end()));
+    EXPECT_EQ(std::set<double>(clock.barSeen.begin(), clock.barSeen.end()), (std::set<double>{0, 33, 66}));
+    EXPECT_EQ(clock.barSeen.back(), 66);
+    EXPECT_EQ(window.bar.Value(), 100);
+
+    EXPECT_TRUE(clock.alwaysShown);
+    EXPECT_FALSE(window.IsShown());
+    EXPECT_FALSE(window.Loaded());
+  }
+}
+
+TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
+  plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+  plat::Runtime& rt = *headless.rt;
+  Form3 window(rt);
+  int windowId = 0;
+  plat::WindowSpec spec;
+  uint64_t framesAtFirstRead = 0;
+  const char* const texts[] = {"10:00:05", "10:00:06", "10:00:06", "10:00:07"};  // a count of 0
+  size_t reads = 0;
+  auto readTime = [&] {
+    if (windowId == 0) {
+      windowId = window.WindowId();
+      if (const auto* w = headless.backend->FindWindow(windowId)) spec = w->spec;
+      framesAtFirstRead = rt.FramesPresented();
+    }
+    if (reads == std::size(texts)) throw std::logic_error("the clock was read more often than scripted");
+    return std::string(texts[reads++]);
+  };
+  EXPECT_EQ(MeasureSpeed(window, rt, readTime), 0u);
+
+  ASSERT_NE(windowId, 0);
+  EXPECT_EQ(spec.x, 337);
+  EXPECT_EQ(spec.y, 211);
+  EXPECT_EQ(spec.width, 335);
+  EXPECT_EQ(spec.height, 46);
+  EXPECT_FALSE(spec.taskbar);
+  EXPECT_GE(framesAtFirstRead, 1u);
+  EXPECT_EQ(headless.backend->FindWindow(windowId), nullptr);  // unloaded: the window is gone
+
+  EXPECT_EQ(window.Label1.Caption(), "Test speed CPU...");
+  struct Placed { const plat::Control& control; int left, top, width, height; };
+  const Placed placed[] = {
+      {window.Label1, 7, 8, 113, 25}, {window.bar, 8, 24, 321, 17}, {window.Shape1, 0, 0, 335, 46}};
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.control.Name());
+    EXPECT_EQ(p.control.Left(), p.left);
+    EXPECT_EQ(p.control.Top(), p.top);
+    EXPECT_EQ(p.control.Width(), p.width);
+    EXPECT_EQ(p.control.Height(), p.height);
+  }
+
+  // Shown again, the window starts from its layout: the bar at 0.
+  window.Show();
+  EXPECT_EQ(window.bar.Value(), 0);
+}
+
+TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
+  struct Rates { uint64_t count; double factor; double passRate; };
+  const Rates cases[] = {
+      {0, 0.0, 5.0},  // clocked as a count of 1: one pass lasts 0.2 s
+      {1, 0.00025, 5.0},
+      {4000, 1.0, 20000.0},
+      {12'700'000, 3175.0, 63'500'000.0},
+      {40'000'000'000, 10'000'000.0, 200'000'000'000.0},
+  };
+  for (const Rates& r : cases) {
+    SCOPED_TRACE(r.count);
+    EXPECT_EQ(SpeedFactorOf(r.count), r.factor);
+    EXPECT_EQ(PassRateOf(r.count), r.passRate);
+    if (r.count > 0) {
+      // The opening fall, 17000 x SpeedFactor passes, lasts 0.85 s on every machine.
+      EXPECT_NEAR(17000 * SpeedFactorOf(r.count) / PassRateOf(r.count), 0.85, 1e-12);
+    }
+  }
+
+  // Start-up hands the count to the game and to the pump.
+  Harness h(12'700'000);
+  EXPECT_EQ(h.g.SpeedFactor, 3175.0);
+  EXPECT_EQ(h.rt.PassRate(), 63'500'000.0);
+  EXPECT_EQ(h.rt.PassesPerMeeting(), 63'500u);  // about one meeting per millisecond
+}
+
+}  // namespace
+}  // namespace brixol::test
