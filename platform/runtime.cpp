@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/cp1252.h"
 
@@ -26,7 +27,9 @@ bool IsInside(const Control* inner, const Control& outer) {
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)), refresh_(backend_->RefreshInterval()) {
+    : backend_(std::move(backend)),
+      refresh_(backend_->RefreshInterval()),
+      waitsForEvents_(backend_->WaitsForEvents()) {
   clockBase_ = backend_->Now();
 }
 
@@ -37,7 +40,12 @@ Runtime::~Runtime() = default;
 void Runtime::SetPassRate(double passesPerSecond) {
   passRate_ = passesPerSecond > 0 ? passesPerSecond : 0;
   perMeeting_ = passRate_ > 0 ? std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(passRate_ * kMeetingInterval))) : 1;
-  nextMeeting_ = passes_ + 1;
+  // Meetings fall on whole multiples of perMeeting_ passes from here.
+  nextMeeting_ = passes_ + perMeeting_;
+  RestartClock();
+}
+
+void Runtime::RestartClock() {
   clockBase_ = backend_->Now();
   clockBasePass_ = passes_;
 }
@@ -52,16 +60,72 @@ void Runtime::DoEvents() {
 
 void Runtime::SkipPasses(uint64_t n) { passes_ += std::min(n, PassesBeforeMeeting()); }
 
+uint64_t Runtime::StepPasses(uint64_t most) {
+  if (most == 0) return 0;
+  const uint64_t start = passes_;
+  if (most <= PassesBeforeMeeting()) {
+    passes_ += most;
+    return most;
+  }
+  // The stretch crosses the meetings first, first + perMeeting_, ..., last.
+  constexpr uint64_t kNoEnd = std::numeric_limits<uint64_t>::max();
+  const uint64_t end = most > kNoEnd - start ? kNoEnd : start + most;
+  const uint64_t first = nextMeeting_;
+  const uint64_t last = first + (end - first) / perMeeting_ * perMeeting_;
+  const bool quiet = last > first && passRate_ > 0 && waitsForEvents_;
+  const uint64_t meeting = quiet ? QuietMeetings(first, last) : first;
+  passes_ = meeting - 1;
+  nextMeeting_ = meeting;
+  DoEvents();  // handlers may run nested waits: they are not passes of this one
+  return meeting - start;
+}
+
+double Runtime::DueOf(uint64_t pass) const {
+  return clockBase_ + static_cast<double>(pass - clockBasePass_) / passRate_;
+}
+
+bool Runtime::FrameWanted() const {
+  for (const Form* f : forms_)
+    if (f->IsShown() && f->Dirty() && f->GetWindowState() == WindowState::Normal) return true;
+  return false;
+}
+
+// Until an event comes or a frame falls due nothing can happen at a meeting but the sleep,
+// so the pump waits on the event queue across such meetings instead of waking at each:
+// a still wait costs a few wake-ups instead of one per millisecond. It then meets at the
+// first meeting whose time has not passed, as if it had woken at every one.
+uint64_t Runtime::QuietMeetings(uint64_t first, uint64_t last) {
+  double now = backend_->Now();
+  if (now >= DueOf(first)) return first;  // behind the real clock (or stalled): meet at once
+  double until = DueOf(last);
+  if (FrameWanted()) until = std::min(until, NextFrameTime());
+  if (until > now) {
+    backend_->WaitForEvent(until);
+    now = backend_->Now();
+    // Woken far too late (the process was stopped): a stall, forgotten at the first meeting.
+    if (now - until > kStallLimit) return first;
+  }
+  uint64_t meeting = first;
+  if (now > DueOf(first)) {
+    const double behind = std::ceil((now - DueOf(first)) * passRate_ / static_cast<double>(perMeeting_));
+    const uint64_t most = (last - first) / perMeeting_;
+    const uint64_t k =
+        behind >= static_cast<double>(most) ? most : std::min(most, static_cast<uint64_t>(behind));
+    meeting = first + k * perMeeting_;
+  }
+  meetings_ += (meeting - first) / perMeeting_;  // met with nothing to handle
+  return meeting;
+}
+
 void Runtime::Meet() {
   ++meetings_;
   if (passRate_ > 0) {
-    const double due = clockBase_ + static_cast<double>(passes_ - clockBasePass_) / passRate_;
+    const double due = DueOf(passes_);
     const double now = backend_->Now();
     if (now < due) {
       backend_->SleepUntil(due);
     } else if (now - due > kStallLimit) {
-      clockBase_ = now;
-      clockBasePass_ = passes_;
+      RestartClock();
     }
   }
   HandlePendingEvents();
@@ -75,16 +139,15 @@ void Runtime::HandlePendingEvents() {
 void Runtime::Run() {
   try {
     for (;;) {
+      // No wait is running: virtual time stands still while the game idles, so the next
+      // wait must not try to catch up with the idle time.
+      RestartClock();
       HandlePendingEvents();
-      double wait = -1;
-      for (Form* f : forms_) {
-        if (f->IsShown() && f->Dirty()) {
-          wait = std::max(0.0, NextFrameTime() - backend_->Now());
-          break;
-        }
-      }
+      // A minimized window is not painted: its changes wait for the restore.
+      const double wait = FrameWanted() ? std::max(0.0, NextFrameTime() - backend_->Now()) : -1;
       auto e = backend_->WaitEvent(wait);
       if (e) {
+        RestartClock();
         Dispatch(*e);
       } else if (!backend_->Draws()) {
         if (wait < 0) return;  // headless, with nothing more to come
@@ -146,7 +209,11 @@ void Runtime::SetFocus(Control* c) {
 }
 
 void Runtime::Forget(Control& c) {
-  if (captured_ && IsInside(captured_, c)) captured_ = nullptr;
+  if (captured_ && IsInside(captured_, c)) {
+    // The rest of this press belongs to nobody: not to the window beneath it.
+    captured_ = nullptr;
+    captureLost_ = true;
+  }
   if (focus_ && IsInside(focus_, c)) SetFocus(nullptr);
 }
 
@@ -202,7 +269,9 @@ void Runtime::Dispatch(const RawEvent& e) {
       f->NoteState(WindowState::Normal);
       break;
     case K::Moved:
-      f->NoteMoved(e.x, e.y);
+      // While the game drags a window, the window system's reports of earlier positions
+      // lag behind the game's own: only a move made by someone else is taken.
+      if (held_ == 0 || capturedForm_ != f) f->NoteMoved(e.x, e.y);
       break;
     case K::Exposed:
       f->MarkDirty();
@@ -224,9 +293,13 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
       target = f.HitTest(e.x, e.y);
       captured_ = target;
       capturedForm_ = &f;
+      captureLost_ = false;
       if (target && target->Windowed()) SetFocus(target->TakesFocus() ? target : nullptr);
     } else {
-      if (!capturedForm_) return;
+      if (!capturedForm_ || captureLost_) {
+        held_ |= e.button;
+        return;
+      }
       form = capturedForm_;
       target = captured_;
       x = e.x + f.Left() - form->Left();
@@ -234,6 +307,13 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
     }
     held_ |= e.button;
   } else if (held_ != 0 && capturedForm_) {
+    if (captureLost_) {
+      if (e.kind == K::MouseUp && (held_ &= ~e.button) == 0) {
+        capturedForm_ = nullptr;
+        captureLost_ = false;
+      }
+      return;
+    }
     form = capturedForm_;
     target = captured_;
     x = e.x + f.Left() - form->Left();

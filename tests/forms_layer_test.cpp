@@ -143,6 +143,22 @@ TEST_F(FormsLayer, ThePressedControlHasTheMouseUntilRelease) {
   EXPECT_EQ(seen[6].who, "upper");
 }
 
+TEST_F(FormsLayer, APressWhoseControlGoesAwayReachesNothingElse) {
+  int formMoves = 0;
+  form.MouseMove = [&](int, int, int, int) { ++formMoves; };
+  form.lower.MouseDown = [&](int, int, int, int) { form.lower.SetEnabled(false); };
+  Send(RawEvent::Kind::MouseDown, 15, 15);
+  Send(RawEvent::Kind::MouseMove, 90, 90, plat::kLeftButton);
+  Send(RawEvent::Kind::MouseDown, 90, 90, plat::kRightButton);
+  Send(RawEvent::Kind::MouseUp, 90, 90, plat::kLeftButton);
+  Send(RawEvent::Kind::MouseUp, 90, 90, plat::kRightButton);
+  EXPECT_EQ(formMoves, 0);
+  EXPECT_TRUE(seen.empty());
+  Send(RawEvent::Kind::MouseDown, 65, 65);  // the next press is handled as usual
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].who, "upper");
+}
+
 TEST_F(FormsLayer, ControlArraysLoadHiddenCopiesAndRefuseMissingElements) {
   form.cells[0].SetPicture(std::make_shared<plat::PictureData>());
   form.cells[0].Move(20, 20);
