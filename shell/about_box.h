@@ -9,6 +9,9 @@ class Form2 : public plat::Form {
  public:
   explicit Form2(plat::Runtime& rt);
 
+  // Where the box stands each time it opens.
+  static constexpr int kLeft = 319, kTop = 150;
+
   plat::Image Image1{*this, "Image1"};
   plat::Label Label1{*this, "Label1"};
   plat::Label email{*this, "email"};

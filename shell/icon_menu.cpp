@@ -46,6 +46,11 @@ void App::OpenKeyDialog() {
   form1.SetEnabled(false);
 }
 
-void App::OpenAboutBox() { form2.Show(); }
+// One about box: showing it while it is open brings up the same box where it stands; a
+// box opened afresh starts at its own place.
+void App::OpenAboutBox() {
+  if (!form2.IsShown()) form2.Move(Form2::kLeft, Form2::kTop);
+  form2.Show();
+}
 
 }  // namespace brixol

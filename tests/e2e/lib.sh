@@ -24,6 +24,12 @@ start_display() {
 }
 
 start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
+  # A lock of the test's own, so that a copy of the game running elsewhere on the machine
+  # does not stop this one at start-up; copies started later by the test share it.
+  if [[ -z "${BRIXOL_LOCK_DIR:-}" ]]; then
+    OWN_LOCK_DIR=$(mktemp -d)
+    export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
+  fi
   GAME_DIR=$(mktemp -d)
   (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
@@ -45,6 +51,9 @@ finish() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
   [[ -n "${GAME_DIR:-}" ]] && rm -rf "$GAME_DIR"
+  [[ -n "${OWN_LOCK_DIR:-}" ]] && rm -rf "$OWN_LOCK_DIR"
   echo "$passed passed, $failed failed"
-  [[ $failed -eq 0 ]]
+  # Run as the EXIT trap, it must exit itself: the status of a trap's last command is lost.
+  [[ $failed -eq 0 ]] && exit 0
+  exit 1
 }

@@ -1,0 +1,77 @@
+// The about box: the maker's logo, the maker line, a contact address and an OK button.
+// It is not modal; every surface of it but the OK button's hot area drags it.
+#include <string>
+
+#include "shell/app.h"
+#include "shell/picture_button.h"
+#include "shell/pictures.h"
+#include "shell/window_drag.h"
+
+namespace brixol {
+
+namespace {
+
+constexpr uint32_t kGreen = plat::Rgb(0, 128, 0);
+constexpr const char* kContactAddress = "contact@brixol.example";
+
+void Place(plat::Control& c, int left, int top, int width, int height, bool visible = true) {
+  c.Move(left, top);
+  c.SetSize(width, height);
+  c.SetVisible(visible);
+  c.SetEnabled(true);
+}
+
+void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible = true) {
+  Place(image, left, top, width, height, visible);
+  image.SetPicture(file ? GamePicture(file) : nullptr);
+  image.SetBorderStyle(0);
+}
+
+void GreenText(plat::Label& label, int left, int top, int width, int height, const std::string& caption,
+               plat::Align align, const plat::Font& font) {
+  Place(label, left, top, width, height);
+  label.SetCaption(caption);
+  label.SetAlignment(align);
+  label.SetTransparent(true);
+  label.SetForeColor(kGreen);
+  label.SetFont(font);
+}
+
+}  // namespace
+
+Form2::Form2(plat::Runtime& rt) : plat::Form(rt, "Form2", 237, 217) {
+  caption = "Form2";
+  showInTaskbar = false;
+  Layout();  // placed when it opens (App::OpenAboutBox)
+}
+
+void Form2::Layout() {
+  SetBackColor(plat::kBlack);
+  SetPicture(nullptr);
+
+  Picture(Image1, 72, 0, 100, 100, "logo.bmp");
+  GreenText(Label1, 56, 104, 129, 33, "This game is a Kavelo production", plat::Align::Center,
+            plat::Font{"MS Sans Serif", 9.75, false});
+  GreenText(email, 40, 160, 169, 17, std::string("E-mail : ") + kContactAddress, plat::Align::Left, plat::Font{});
+
+  // The OK button: its face, the hot area lying over it, and the two holders below the box.
+  Picture(OK1[0], 176, 176, 60, 40, "okabout_rest.bmp");
+  Picture(OK, 190, 188, 41, 21, nullptr);
+  Picture(OK1[1], 112, 232, 60, 40, "okabout_rest.bmp", false);
+  Picture(OK1[2], 56, 226, 60, 40, "okabout_pressed.bmp", false);
+}
+
+void App::WireAboutBox() {
+  MakePictureButton({&form2.OK1, &form2.OK, false, [this] {
+                       form2.Unload();
+                       form1.ZOrder();
+                     }});
+  // Everything but the OK button's hot area drags the box, its face included.
+  MakeDragSurface(form2, game);
+  MakeDragSurface(form2.Image1, form2, game);
+  MakeDragSurface(form2.Label1, form2, game);
+  MakeDragSurface(form2.email, form2, game);
+  MakeDragSurface(form2.OK1[0], form2, game);
+}
+
+}  // namespace brixol

@@ -1,0 +1,151 @@
+// The about box: its layout, where a press on the OK button's face is the button and where
+// it drags the box, and the box opened from the menu as one, non-modal window.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+namespace {
+
+TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
+  Harness h;
+  Form2& a = h.app->form2;
+  h.app->OpenAboutBox();
+  EXPECT_EQ(a.Width(), 237);
+  EXPECT_EQ(a.Height(), 217);
+  EXPECT_EQ(a.Left(), 319);
+  EXPECT_EQ(a.Top(), 150);
+  EXPECT_FALSE(h.backend.FindWindow(a.WindowId())->spec.taskbar);
+  EXPECT_EQ(a.caption, "Form2");
+  EXPECT_FALSE(a.showInTaskbar);
+  struct Row {
+    plat::Control* c;
+    int left, top, width, height;
+    bool visible;
+  } rows[] = {
+      {&a.Image1, 72, 0, 100, 100, true}, {&a.Label1, 56, 104, 129, 33, true},
+      {&a.email, 40, 160, 169, 17, true}, {&a.OK1[0], 176, 176, 60, 40, true},
+      {&a.OK, 190, 188, 41, 21, true},    {&a.OK1[1], 112, 232, 60, 40, false},
+      {&a.OK1[2], 56, 226, 60, 40, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.c->Name() + "(" + std::to_string(r.c->Index()) + ")");
+    EXPECT_EQ(r.c->Left(), r.left);
+    EXPECT_EQ(r.c->Top(), r.top);
+    EXPECT_EQ(r.c->Width(), r.width);
+    EXPECT_EQ(r.c->Height(), r.height);
+    EXPECT_EQ(r.c->Visible(), r.visible);
+  }
+  EXPECT_EQ(a.Label1.Caption(), "This game is a Kavelo production");
+  EXPECT_EQ(a.Label1.Alignment(), plat::Align::Center);
+  EXPECT_EQ(a.Label1.ForeColor(), plat::Rgb(0, 128, 0));
+  EXPECT_EQ(a.Label1.GetFont(), (plat::Font{"MS Sans Serif", 9.75, false}));
+  EXPECT_EQ(a.email.Caption(), "E-mail : contact@brixol.example");
+  EXPECT_EQ(a.email.ForeColor(), plat::Rgb(0, 128, 0));
+  EXPECT_EQ(a.OK.GetPicture(), nullptr);  // the hot area shows nothing
+}
+
+// A press on the OK button's face, at (x, y) relative to the face. The hot area covers
+// face pixels 14..54 across and 12..32 down; around it the face drags the box.
+struct FacePress {
+  std::string name;
+  int x, y;
+  bool isTheButton;
+};
+
+const std::vector<FacePress>& FacePresses() {
+  static const std::vector<FacePress> presses = {
+      {"HotAreasFirstPixel", 14, 12, true},
+      {"HotAreasLastPixel", 54, 32, true},
+      {"LeftOfTheHotArea", 13, 20, false},
+      {"AboveTheHotArea", 30, 11, false},
+      {"RightOfTheHotArea", 55, 20, false},
+      {"BelowTheHotArea", 30, 33, false},
+      {"TheFacesCorner", 0, 0, false},
+  };
+  return presses;
+}
+
+void PrintTo(const FacePress& p, std::ostream* os) { *os << p.name; }
+
+class AboutOkFace : public testing::TestWithParam<FacePress> {};
+
+// The press, a move of (+6, +4) and a release there: the button shows its pressed face and
+// closes the box (the release one pixel inside the far edges still counts), or the box
+// moves with the pointer and stays open.
+TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
+  const FacePress& p = GetParam();
+  Harness h;
+  Form2& a = h.app->form2;
+  h.app->OpenAboutBox();
+  const int left = a.Left(), top = a.Top();
+  h.Press(a.OK1[0], p.x, p.y);
+  h.At(0, [&] {
+    EXPECT_EQ(a.OK1[0].GetPicture() == a.OK1[2].GetPicture(), p.isTheButton);
+    EXPECT_EQ(h.g.DragAnchorX != 0, !p.isTheButton && p.x != 0);
+  });
+  const int moveX = p.isTheButton ? std::min(p.x + 6, 55) : p.x + 6;  // x = W of the hot area at most
+  const int moveY = p.isTheButton ? std::min(p.y + 4, 33) : p.y + 4;
+  h.MoveTo(a.OK1[0], moveX, moveY);
+  h.Release(a.OK1[0], moveX, moveY);
+  h.Run();
+  if (p.isTheButton) {
+    EXPECT_FALSE(a.Loaded());
+  } else {
+    EXPECT_TRUE(a.IsShown());
+    EXPECT_EQ(a.Left(), left + 6);
+    EXPECT_EQ(a.Top(), top + 4);
+    EXPECT_EQ(a.OK1[0].GetPicture(), a.OK1[1].GetPicture());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, AboutOkFace, testing::ValuesIn(FacePresses()),
+                         [](const testing::TestParamInfo<FacePress>& info) { return info.param.name; });
+
+TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtItsPlace) {
+  Harness h;
+  Form1& f = h.f;
+  Form2& a = h.app->form2;
+  auto openFromTheMenu = [&] {
+    h.Press(f.icon, 5, 5);
+    h.MoveTo(f.icon, 10, 30);
+    h.Release(f.icon, 10, 30);
+  };
+  openFromTheMenu();
+  h.Run();
+  ASSERT_TRUE(a.IsShown());
+  const int window = a.WindowId();
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_EQ(h.g.Paused, -1);
+
+  // Dragged away, then asked for again while open: the same box, where it stands.
+  h.Press(a.Image1, 50, 50);
+  h.MoveTo(a.Image1, 80, 60);
+  h.Release(a.Image1, 80, 60);
+  openFromTheMenu();
+  h.KeyDown(f, 19);  // the main window still plays: the pause key resumes
+  h.Run();
+  EXPECT_EQ(a.WindowId(), window);
+  EXPECT_EQ(a.Left(), 349);
+  EXPECT_EQ(a.Top(), 160);
+  EXPECT_EQ(h.g.Paused, 0);
+
+  // Closed with OK and opened again: a fresh box at its own place.
+  h.Click(a.OK, 20, 10);
+  h.Run();
+  EXPECT_FALSE(a.Loaded());
+  EXPECT_EQ(h.g.Paused, 0);  // closing the box leaves the game as it was
+  openFromTheMenu();
+  h.Run();
+  EXPECT_TRUE(a.IsShown());
+  EXPECT_EQ(a.Left(), 319);
+  EXPECT_EQ(a.Top(), 150);
+}
+
+}  // namespace
+
+}  // namespace brixol::test

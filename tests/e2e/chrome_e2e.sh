@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: the key dialog opened from the icon rebinds a key that the
+# close button saves; the about box opened from the menu closes with its OK button; the
+# title bar drags the window.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+game=$1
+
+trap finish EXIT
+
+window_shown() {  # exact window name; waits up to 10 s
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+window_gone() {  # exact window name; waits up to 10 s
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+geometry_is() {  # exact window name, "x,y", "wxh"
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+  [[ -n "$id" ]] || return 1
+  local g
+  g=$(xdotool getwindowgeometry "$id")
+  echo "  $1: $(tr '\n' ' ' <<<"$g")"
+  grep -q "Position: $2 " <<<"$g" && grep -q "Geometry: $3" <<<"$g"
+}
+
+click_at() {  # x y on the screen
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+relaunch() {  # the game again, in the same folder; sets GAME_PID and WINDOW
+  (cd "$GAME_DIR" && exec "$game" >>"$GAME_DIR/stdout.txt" 2>>"$GAME_DIR/stderr.txt") &
+  GAME_PID=$!
+  WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^BRIXOL$' | head -n 1)
+  [[ -n "$WINDOW" ]]
+}
+
+start_display || exit 1
+check "the window BRIXOL appears" start_game "$game"
+sleep 0.5
+
+# --- The key dialog: a click on the icon without moving (icon at (1, 1) in the window). ---
+click_at 271 83
+check "a click on the icon opens the key dialog" window_shown KEY
+check "the dialog lies on the main window's top-left corner, 246 x 266" geometry_is KEY 266,78 246x266
+check "the dialog's background is grey 218,217,217" test "$(pixel 501 178)" = "218,217,217"
+# While the dialog is open the main window takes no input: its close button does nothing.
+click_at 557 89
+check "the main window's close button does nothing while the dialog is open" kill -0 "$GAME_PID"
+check "the dialog is still open" window_shown KEY
+
+# The define button of "Move right" (128, 69) waits for a key; the letter A binds code 65.
+click_at $((266 + 128 + 20)) $((78 + 69 + 12))
+xdotool key a
+sleep 0.3
+# The ok button (144, 224) closes the dialog and gives the main window back.
+click_at $((266 + 144 + 40)) $((78 + 224 + 14))
+check "the ok button closes the key dialog" window_gone KEY
+
+# The close button (281, 1) saves the bindings and ends the game.
+click_at 557 89
+check "the close button ends the game" wait_gone "$GAME_PID" 10
+GAME_PID=
+printf '37\r\n65\r\n89\r\n88\r\n40\r\n32\r\n' >"$GAME_DIR/expected_keys"
+check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
+
+# --- The about box: press on the icon, move down into the menu's lower half, release. ---
+check "the game starts again in the same folder" relaunch
+sleep 0.5
+xdotool mousemove 271 83 mousedown 1
+sleep 0.2
+xdotool mousemove 276 106
+sleep 0.2
+xdotool mouseup 1
+check "the menu's lower half opens the about box" window_shown Form2
+check "the box stands at (319, 150), 237 x 217" geometry_is Form2 319,150 237x217
+check "the box's background is black" test "$(pixel 329 300)" = "0,0,0"
+check "the menu opened no key dialog" window_gone KEY
+# The OK button's hot area lies at (190, 188) in the box.
+click_at $((319 + 190 + 20)) $((150 + 188 + 10))
+check "OK closes the about box" window_gone Form2
+
+# --- The title bar drags the main window: the grabbed point stays under the pointer. ---
+xdotool mousemove 416 88 mousedown 1
+sleep 0.2
+xdotool mousemove 466 128
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+check "the title bar drags the window by (50, 40)" geometry_is BRIXOL 316,118 302x451
+
+# Leave through the close button where the window now stands: the binding is kept.
+click_at $((316 + 281 + 10)) $((118 + 1 + 10))
+check "the close button ends the game where the window stands" wait_gone "$GAME_PID" 10
+GAME_PID=
+check "keys.brx still holds the binding read at start-up" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"

@@ -1,0 +1,285 @@
+// The key dialog: its layout, the wait for a key, the duplicate test, the default and ok
+// buttons, and the main window shut out while it is open.
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+namespace {
+
+using plat::kLeftButton;
+using plat::kRightButton;
+
+const std::pair<std::string, std::string> kWarning{"Warning", "Key is already define"};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::array<std::string, 6> Bindings(Game& g) {
+  std::array<std::string, 6> out;
+  auto texts = g.keys.InFileOrder();
+  for (size_t i = 0; i < 6; ++i) out[i] = *texts[i];
+  return out;
+}
+
+void SetBindings(Game& g, const std::array<std::string, 6>& keys) {
+  auto texts = g.keys.InFileOrder();
+  for (size_t i = 0; i < 6; ++i) *texts[i] = keys[i];
+}
+
+// Opens the dialog the player's way: a click on the icon without moving.
+void OpenFromTheIcon(Harness& h) {
+  h.Click(h.f.icon, 4, 4);
+  h.Run();
+  ASSERT_TRUE(h.app->form4.IsShown());
+}
+
+bool Waiting(Form4& d, int row) {
+  bool all = d.define[row].GetPicture() == d.define[8].GetPicture() && !d.ok[0].Enabled() && !d.default_[0].Enabled();
+  for (int i = 1; i <= 6; ++i) all = all && !d.define[i].Enabled();
+  return all;
+}
+
+bool Idle(Form4& d) {
+  bool all = d.ok[0].Enabled() && d.default_[0].Enabled();
+  for (int i = 1; i <= 6; ++i)
+    all = all && d.define[i].Enabled() && d.define[i].GetPicture() == d.define[7].GetPicture();
+  return all;
+}
+
+TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
+  Harness h;
+  Form4& d = h.app->form4;
+  EXPECT_EQ(d.Width(), 246);
+  EXPECT_EQ(d.Height(), 266);
+  EXPECT_EQ(d.caption, "KEY");
+  EXPECT_TRUE(d.keyPreview);
+  EXPECT_FALSE(d.showInTaskbar);
+  struct Row {
+    plat::Control* c;
+    int left, top, width, height;
+    bool visible;
+  } rows[] = {
+      {&d.Shape1, 0, 0, 246, 266, true},      {&d.keys, 8, 8, 62, 31, true},
+      {&d.Label[1], 8, 48, 49, 17, true},     {&d.Label[2], 8, 77, 65, 17, true},
+      {&d.Label[5], 8, 164, 65, 17, true},    {&d.Label[6], 8, 193, 89, 17, true},
+      {&d.define[1], 128, 40, 56, 29, true},  {&d.define[6], 128, 185, 56, 29, true},
+      {&d.nombre[1], 200, 48, 25, 17, true},  {&d.nombre[4], 200, 135, 25, 17, true},
+      {&d.default_[0], 48, 224, 82, 32, true}, {&d.ok[0], 144, 224, 81, 29, true},
+      {&d.define[7], 48, 304, 56, 29, false}, {&d.define[8], 48, 336, 52, 28, false},
+      {&d.default_[1], 112, 304, 82, 32, false}, {&d.default_[2], 112, 336, 82, 32, false},
+      {&d.ok[1], 200, 304, 81, 29, false},    {&d.ok[2], 200, 336, 81, 29, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.c->Name() + "(" + std::to_string(r.c->Index()) + ")");
+    EXPECT_EQ(r.c->Left(), r.left);
+    EXPECT_EQ(r.c->Top(), r.top);
+    EXPECT_EQ(r.c->Width(), r.width);
+    EXPECT_EQ(r.c->Height(), r.height);
+    EXPECT_EQ(r.c->Visible(), r.visible);
+  }
+  const char* actions[] = {"Move left", "Move right", "Turn left", "Turn right", "Speed down", "Very speed down"};
+  const char* layoutKeys[] = {"37", "39", "89", "88", "40", "32"};
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(d.Label[i].Caption(), actions[i - 1]);
+    EXPECT_EQ(d.nombre[i].Caption(), layoutKeys[i - 1]);
+    EXPECT_EQ(d.nombre[i].Alignment(), plat::Align::Right);
+  }
+  EXPECT_EQ(d.define[8].GetPicture()->width, 52);  // the waiting face is smaller
+  EXPECT_EQ(d.define[8].GetPicture()->height, 28);
+}
+
+// One key pressed while row `row` waits, with the bindings `before`.
+struct KeyCase {
+  std::string name;
+  std::array<std::string, 6> before;
+  int row;
+  int key;
+  int shift;
+  bool refused;
+  std::string bound;  // the row's text afterwards
+};
+
+const std::array<std::string, 6> kDefaults{"37", "39", "89", "88", "40", "32"};
+
+const std::vector<KeyCase>& KeyCases() {
+  static const std::vector<KeyCase> cases = {
+      {"AnotherRowsKeyIsRefused", kDefaults, 1, 39, 0, true, "37"},
+      {"TheRowsOwnKeyIsTakenWithoutAMessage", kDefaults, 3, 89, 0, false, "89"},
+      {"TheOwnKeyIsTakenEvenWhenAnotherRowHoldsItToo", {"37", "39", "89", "89", "40", "32"}, 4, 89, 0, false, "89"},
+      {"AFreeKeyIsTaken", kDefaults, 6, 27, 0, false, "27"},
+      {"ALetterIsBoundByItsUpperCaseCodeWhateverTheShift", kDefaults, 2, 65, plat::kShiftMask, false, "65"},
+      {"ALabelWithSpacesStillHoldsItsNumber", {"37", " 39 ", "89", "88", "40", "32"}, 1, 39, 0, true, "37"},
+      // A label that holds no number stands for no key: it refuses nothing...
+      {"ALabelThatIsNoNumberHoldsNoKey", {"37", "abc", "89", "88", "40", "32"}, 1, 65, 0, false, "65"},
+      // ...and as the waiting row's own label it never makes a key its own.
+      {"AWaitingRowWithoutANumberStillMeetsTheOtherRows", {"", "39", "89", "88", "40", "32"}, 1, 39, 0, true, ""},
+  };
+  return cases;
+}
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyDialogKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
+  const KeyCase& c = GetParam();
+  Harness h;
+  Form4& d = h.app->form4;
+  SetBindings(h.g, c.before);
+  OpenFromTheIcon(h);
+  bool waitingDuringTheBox = false;
+  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.g.DefiningKey == c.row; };
+  h.Press(d.define[c.row], 20, 10);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.DefiningKey, c.row);
+    EXPECT_TRUE(Waiting(d, c.row));
+  });
+  h.KeyDown(d, c.key, 0, c.shift);
+  h.Release(d.define[c.row], 20, 10);
+  h.Run();
+
+  std::array<std::string, 6> after = c.before;
+  after[static_cast<size_t>(c.row - 1)] = c.bound;
+  EXPECT_EQ(Bindings(h.g), after);
+  EXPECT_EQ(d.nombre[c.row].Caption(), c.bound);
+  if (c.refused) {
+    ASSERT_EQ(h.backend.messages.size(), 1u);
+    EXPECT_EQ(h.backend.messages[0], kWarning);
+    EXPECT_TRUE(waitingDuringTheBox);
+    EXPECT_EQ(h.g.DefiningKey, c.row);  // still waiting: the next key is tested the same way
+    EXPECT_TRUE(Waiting(d, c.row));
+    h.KeyDown(d, 120);  // F9, which no row holds
+    h.Run();
+    EXPECT_EQ(*h.g.keys.InFileOrder()[static_cast<size_t>(c.row - 1)], "120");
+    EXPECT_EQ(h.backend.messages.size(), 1u);
+  } else {
+    EXPECT_TRUE(h.backend.messages.empty());
+  }
+  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_TRUE(Idle(d));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDialogKey, testing::ValuesIn(KeyCases()),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
+  Harness h;
+  Form4& d = h.app->form4;
+  OpenFromTheIcon(h);
+  const int left = d.Left(), top = d.Top();
+  h.KeyDown(d, 65);  // no row waits yet: ignored
+  h.Press(d.define[2], 10, 10, kRightButton);  // any button starts the wait
+  h.Release(d.define[2], 10, 10, kRightButton);
+  h.Click(d.define[4], 10, 10);
+  h.Click(d.default_[0], 40, 16);
+  h.Click(d.ok[0], 40, 14);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.DefiningKey, 2);
+    EXPECT_TRUE(Waiting(d, 2));
+    EXPECT_EQ(d.define[4].GetPicture(), d.define[7].GetPicture());
+    EXPECT_EQ(d.default_[0].GetPicture(), d.default_[1].GetPicture());
+    EXPECT_TRUE(d.IsShown());
+    EXPECT_EQ(Bindings(h.g), kDefaults);
+  });
+  // A press on a disabled define button lands on the dialog's surface, which drags it.
+  h.Press(d.define[5], 10, 10);
+  h.MoveTo(d.define[5], 30, 4);
+  h.Release(d.define[5], 30, 4);
+  h.Run();
+  EXPECT_EQ(d.Left(), left + 20);
+  EXPECT_EQ(d.Top(), top - 6);
+  EXPECT_EQ(h.g.DefiningKey, 2);
+}
+
+TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOnes) {
+  Harness h;
+  Form4& d = h.app->form4;
+  OpenFromTheIcon(h);
+  h.Click(d.define[1], 10, 10);
+  h.KeyDown(d, 81);
+  h.Click(d.ok[0], 40, 14);
+  h.Run();
+  EXPECT_FALSE(d.Loaded());
+  EXPECT_TRUE(h.f.Enabled());
+  EXPECT_EQ(h.g.Paused, -1);  // closing the dialog does not resume the game
+
+  OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
+  EXPECT_EQ(d.nombre[1].Caption(), "81");
+  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_TRUE(Idle(d));
+  SetBindings(h.g, {"1", "2", "3", "4", "5", "6"});
+  h.Click(d.default_[0], 40, 16);
+  h.Run();
+  EXPECT_EQ(Bindings(h.g), kDefaults);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.nombre[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
+}
+
+TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
+  Harness h;
+  Form4& d = h.app->form4;
+  Form1& f = h.f;
+  OpenFromTheIcon(h);
+  EXPECT_FALSE(f.Enabled());
+  const int16_t paused = h.g.Paused;
+  h.KeyDown(f, 19);             // the pause key
+  h.Press(f.n, 20, 20);         // the new-game button
+  h.At(0, [&] { EXPECT_EQ(f.niou[0].GetPicture(), f.niou[1].GetPicture()); });
+  h.Release(f.n, 20, 20);
+  h.Click(f.icon, 4, 4);        // the icon
+  h.Click(f.croix[0], 10, 10);  // the close button
+  h.Press(f.Barre, 100, 10);    // the title bar
+  h.MoveTo(f.Barre, 150, 30);
+  h.Release(f.Barre, 150, 30);
+  h.Run();
+  EXPECT_EQ(h.g.Paused, paused);
+  EXPECT_EQ(h.g.Landings(), 0u);
+  EXPECT_FALSE(h.rt.Ended());
+  EXPECT_EQ(f.Left(), 266);
+  EXPECT_EQ(f.Top(), 78);
+  EXPECT_TRUE(d.IsShown());
+
+  h.Click(d.ok[0], 40, 14);
+  h.KeyDown(f, 19);  // the window is back: the pause key resumes
+  h.Run();
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_EQ(h.g.Paused, 0);
+}
+
+TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
+  Harness h;
+  Form4& d = h.app->form4;
+  OpenFromTheIcon(h);
+  h.Click(d.define[1], 10, 10);  // "Move left" becomes the A key
+  h.KeyDown(d, 65);
+  h.Click(d.ok[0], 40, 14);
+  h.Run();
+  ASSERT_EQ(h.g.keys.KeyLeft, "65");
+
+  // In a game, A moves the piece left and the left arrow no longer does.
+  int16_t column = 0;
+  h.At(100, [&] { column = h.g.PieceX[1]; });
+  h.KeyDown(h.f, 65, 100);
+  h.At(101, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
+  h.KeyDown(h.f, 37, 102);
+  h.At(103, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
+  h.Click(h.f.croix[0], 10, 10, kLeftButton, 0, 104);
+  h.PlayNewGame();
+  EXPECT_TRUE(h.rt.Ended());
+  EXPECT_EQ(h.g.GameOver, 0);  // the close button ended the program in the middle of the game
+  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+}
+
+}  // namespace
+
+}  // namespace brixol::test

@@ -1,0 +1,163 @@
+// Dragging the three borderless windows by their surfaces, with the one pair of anchors
+// that every surface shares, and the title bar's double-click.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+namespace {
+
+using plat::kLeftButton;
+using plat::kRightButton;
+
+struct Surface {
+  std::string name;
+  std::function<void(Harness&)> open;
+  std::function<plat::Form&(Harness&)> window;
+  std::function<plat::Control*(Harness&)> control;  // null: the window's own surface
+  int x, y;                                         // where it is grabbed, relative to the surface
+};
+
+const std::vector<Surface>& Surfaces() {
+  auto none = [](Harness&) {};
+  auto about = [](Harness& h) { h.app->OpenAboutBox(); };
+  auto keys = [](Harness& h) { h.app->OpenKeyDialog(); };
+  auto form1 = [](Harness& h) -> plat::Form& { return h.f; };
+  auto form2 = [](Harness& h) -> plat::Form& { return h.app->form2; };
+  auto form4 = [](Harness& h) -> plat::Form& { return h.app->form4; };
+  static const std::vector<Surface> surfaces = {
+      {"TitleBar", none, form1, [](Harness& h) -> plat::Control* { return &h.f.Barre; }, 120, 9},
+      {"AboutBackground", about, form2, [](Harness&) -> plat::Control* { return nullptr; }, 10, 150},
+      {"AboutLogo", about, form2, [](Harness& h) -> plat::Control* { return &h.app->form2.Image1; }, 50, 50},
+      {"AboutMakerLine", about, form2, [](Harness& h) -> plat::Control* { return &h.app->form2.Label1; }, 60, 10},
+      {"AboutEmail", about, form2, [](Harness& h) -> plat::Control* { return &h.app->form2.email; }, 30, 8},
+      {"AboutOkFaceOutsideItsHotArea", about, form2,
+       [](Harness& h) -> plat::Control* { return &h.app->form2.OK1[0]; }, 5, 35},
+      {"KeysBackground", keys, form4, [](Harness&) -> plat::Control* { return nullptr; }, 235, 100},
+      {"KeysFrame", keys, form4, [](Harness&) -> plat::Control* { return nullptr; }, 0, 0},
+      {"KeysTitle", keys, form4, [](Harness& h) -> plat::Control* { return &h.app->form4.keys; }, 30, 15},
+      {"KeysRowLabel", keys, form4, [](Harness& h) -> plat::Control* { return &h.app->form4.Label[6]; }, 40, 8},
+      {"KeysKeyLabel", keys, form4, [](Harness& h) -> plat::Control* { return &h.app->form4.nombre[3]; }, 12, 8},
+  };
+  return surfaces;
+}
+
+void PrintTo(const Surface& s, std::ostream* os) { *os << s.name; }
+
+class DragSurface : public testing::TestWithParam<Surface> {};
+
+// The grabbed point stays under the pointer: the window follows the pointer's moves with
+// the left button alone held, and the anchors are cleared at the release.
+TEST_P(DragSurface, TheWindowFollowsTheLeftButton) {
+  const Surface& s = GetParam();
+  Harness h;
+  s.open(h);
+  plat::Form& w = s.window(h);
+  plat::Control* c = s.control(h);
+  const int left = w.Left(), top = w.Top();
+  auto press = [&](int x, int y) { c ? h.Press(*c, x, y) : h.PressOn(w, x, y); };
+  auto move = [&](int x, int y) { c ? h.MoveTo(*c, x, y) : h.MoveOn(w, x, y); };
+  auto release = [&](int x, int y) { c ? h.Release(*c, x, y) : h.ReleaseOn(w, x, y); };
+
+  // Event positions are relative to the surface, which moves with the window: a pointer
+  // that has moved (dx, dy) on the screen since the last move reports (x + dx, y + dy).
+  press(s.x, s.y);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.DragAnchorX, s.x);
+    EXPECT_EQ(h.g.DragAnchorY, s.y);
+  });
+  move(s.x + 15, s.y - 9);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.DragPosX, left + s.x + 15);
+    EXPECT_EQ(h.g.DragPosY, top + s.y - 9);
+    EXPECT_EQ(w.Left(), left + 15);
+    EXPECT_EQ(w.Top(), top - 9);
+  });
+  move(s.x - 40, s.y + 22);
+  release(s.x - 40, s.y + 22);
+  h.Run();
+  EXPECT_EQ(w.Left(), left + 15 - 40);
+  EXPECT_EQ(w.Top(), top - 9 + 22);
+  EXPECT_EQ(h.g.DragAnchorX, 0);
+  EXPECT_EQ(h.g.DragAnchorY, 0);
+  EXPECT_TRUE(w.IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySurface, DragSurface, testing::ValuesIn(Surfaces()),
+                         [](const testing::TestParamInfo<Surface>& info) { return info.param.name; });
+
+TEST(WindowDrag, ARightButtonPressSetsTheAnchorWithoutMoving) {
+  Harness h;
+  const int left = h.f.Left(), top = h.f.Top();
+  h.Press(h.f.Barre, 70, 6, kRightButton);
+  h.MoveTo(h.f.Barre, 90, 16, kRightButton);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.DragAnchorX, 70);
+    EXPECT_EQ(h.g.DragAnchorY, 6);
+    EXPECT_EQ(h.g.DragPosX, left + 90);  // the position is still taken
+    EXPECT_EQ(h.g.DragPosY, top + 16);
+  });
+  h.Release(h.f.Barre, 90, 16, kRightButton);
+  h.Run();
+  EXPECT_EQ(h.f.Left(), left);
+  EXPECT_EQ(h.f.Top(), top);
+  EXPECT_EQ(h.g.DragAnchorX, 0);
+  EXPECT_EQ(h.g.DragAnchorY, 0);
+}
+
+TEST(WindowDrag, TwoButtonsHeldDoNotMoveAndALaterPressKeepsTheFirstAnchor) {
+  Harness h;
+  const int left = h.f.Left(), top = h.f.Top();
+  h.Press(h.f.Barre, 50, 5);
+  h.Press(h.f.Barre, 100, 12, kRightButton);  // the anchor taken by the left press stays
+  h.MoveTo(h.f.Barre, 80, 15, kLeftButton | kRightButton);
+  h.At(0, [&] {
+    EXPECT_EQ(h.f.Left(), left);
+    EXPECT_EQ(h.f.Top(), top);
+    EXPECT_EQ(h.g.DragAnchorX, 50);
+    EXPECT_EQ(h.g.DragAnchorY, 5);
+  });
+  h.Release(h.f.Barre, 80, 15, kRightButton);  // clears the anchors: the left one is still held
+  h.MoveTo(h.f.Barre, 60, 8, kLeftButton);     // moves by the pointer's whole position
+  h.Run();
+  EXPECT_EQ(h.f.Left(), left + 60);
+  EXPECT_EQ(h.f.Top(), top + 8);
+}
+
+TEST(WindowDrag, TheMainWindowsOwnSurfaceDoesNotDrag) {
+  Harness h;
+  const int left = h.f.Left(), top = h.f.Top();
+  h.PressOn(h.f, 205, 350);  // between the well and the pause button: no control there
+  h.MoveOn(h.f, 235, 380);
+  h.ReleaseOn(h.f, 235, 380);
+  h.Run();
+  EXPECT_EQ(h.f.Left(), left);
+  EXPECT_EQ(h.f.Top(), top);
+  EXPECT_EQ(h.g.DragAnchorX, 0);
+}
+
+TEST(TitleBar, ADoubleClickMinimizesAndPausesButADragDoesNot) {
+  Harness h;
+  h.Press(h.f.Barre, 120, 9);
+  h.MoveTo(h.f.Barre, 130, 9);
+  h.Release(h.f.Barre, 130, 9);
+  h.At(0, [&] {
+    EXPECT_EQ(h.g.Paused, 0);
+    EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Normal);
+  });
+  h.Click(h.f.Barre, 120, 9);
+  h.Press(h.f.Barre, 120, 9, kLeftButton, 0, 0, 2);
+  h.Release(h.f.Barre, 120, 9);
+  h.Run();
+  EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Minimized);
+  EXPECT_TRUE(h.backend.FindWindow(h.f.WindowId())->minimized);
+  EXPECT_EQ(h.g.Paused, -1);
+}
+
+}  // namespace
+
+}  // namespace brixol::test
