@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace brixol::test {
 
@@ -123,6 +125,21 @@ void Harness::Type(plat::Form& w, const std::string& utf8, uint64_t pass) {
 
 void Harness::At(uint64_t pass, std::function<void()> probe) { backend.Call(pass, std::move(probe)); }
 
+void Harness::When(std::function<bool()> ready, std::function<void()> act, uint64_t pass) {
+  At(pass, [this, ready = std::move(ready), act = std::move(act)]() mutable {
+    if (ready()) act();
+    else if (g.FallLoopDepth() > 0) When(std::move(ready), std::move(act), rt.Passes() + 1);
+  });
+}
+
+void Harness::Deadline(uint64_t passes) {
+  At(rt.Passes() + passes, [this] {
+    if (g.FallLoopDepth() == 0) return;
+    ADD_FAILURE() << "a game was still running at pass " << rt.Passes();
+    rt.EndProgram();
+  });
+}
+
 void Harness::Run() { rt.Run(); }
 
 void Harness::PlayNewGame(uint64_t pass) {
@@ -130,6 +147,57 @@ void Harness::PlayNewGame(uint64_t pass) {
   Run();
 }
 
-int64_t Harness::RowPasses() const { return static_cast<int64_t>(g.DropDelay) + 1; }
+int64_t Harness::RowPasses() const {
+  return g.DropDelay < 0 ? 0 : static_cast<int64_t>(std::floor(g.DropDelay)) + 1;  // none below 0
+}
+
+void Harness::Every(uint64_t first, uint64_t last, std::function<void()> probe) {
+  for (uint64_t p = first; p <= last; ++p) At(p, probe);
+}
+
+void Harness::EndAt(uint64_t pass) {
+  At(pass, [this] { rt.EndProgram(); });
+}
+
+int32_t Harness::PlaceCell(int column, int row, int colour) {
+  const int32_t k = ++g.ImageCount;
+  f.piece.Load(k);
+  g.ImageLoaded[k] = -1;
+  plat::Image& sprite = f.piece[k];
+  sprite.SetPicture(f.bloc[colour].GetPicture());
+  sprite.Move(column * 20 - 20, row * 20 - 20);
+  sprite.SetVisible(true);
+  g.Grid(column, row) = 1;
+  g.GridImage(column, row) = k;
+  return k;
+}
+
+void Harness::FillRow(int row, std::initializer_list<int> gaps) {
+  for (int c = 1; c <= 9; ++c)
+    if (std::find(gaps.begin(), gaps.end(), c) == gaps.end()) PlaceCell(c, row);
+}
+
+void Harness::SetPiece(const std::array<Cell, 4>& cells, int colour) {
+  for (int i = 1; i <= 4; ++i) {
+    if (g.PieceImages[i] == 0 || !f.piece.Exists(g.PieceImages[i])) {
+      const int32_t k = ++g.ImageCount;
+      f.piece.Load(k);
+      g.ImageLoaded[k] = -1;
+      g.PieceImages[i] = k;
+      f.piece[k].SetVisible(true);
+    }
+    f.piece[g.PieceImages[i]].SetPicture(f.bloc[colour].GetPicture());
+    g.PieceX[i] = static_cast<int16_t>(cells[i - 1].first);
+    g.PieceY[i] = static_cast<int16_t>(cells[i - 1].second);
+    f.piece[g.PieceImages[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
+  }
+  g.PieceColor = static_cast<int16_t>(colour);
+}
+
+std::array<Cell, 4> Harness::PieceCells() const {
+  std::array<Cell, 4> cells;
+  for (int i = 1; i <= 4; ++i) cells[i - 1] = {g.PieceX[i], g.PieceY[i]};
+  return cells;
+}
 
 }  // namespace brixol::test

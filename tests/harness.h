@@ -3,17 +3,27 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/headless_backend.h"
 #include "platform/runtime.h"
 #include "shell/app.h"
 
 namespace brixol::test {
+
+// The default game keys and the fixed pause key (virtual-key codes).
+constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyTurnLeft = 89, kKeyTurnRight = 88, kKeySpeedDown = 40,
+              kKeyVerySpeedDown = 32, kKeyPause = 19;
+
+// A cell of the well as (column, row).
+using Cell = std::pair<int, int>;
 
 // A fresh, empty working folder for the life of a test.
 class TempDir {
@@ -55,6 +65,14 @@ class Harness {
   void Type(plat::Form& w, const std::string& utf8, uint64_t pass = 0);
   // Runs `probe` as a handler would, at the meeting of `pass`.
   void At(uint64_t pass, std::function<void()> probe);
+  // Runs `act` as a handler would, at the first meeting from `pass` on at which `ready`
+  // holds. Gives up (without running `act`) when it finds no game running to bring it
+  // about, so `pass` should fall inside a game.
+  void When(std::function<bool()> ready, std::function<void()> act, uint64_t pass = 0);
+  // Should a game still be running `passes` passes from now (held by a pause that nothing
+  // ends, say), the test fails and the program ends rather than the test running for ever.
+  // Holds for the next game that starts or runs from here.
+  void Deadline(uint64_t passes = 2'000'000);
 
   // Handles the scripted input until none is left (a game started meanwhile runs inside).
   void Run();
@@ -63,6 +81,24 @@ class Harness {
 
   // The pass count of the fall loop's waits for this SpeedFactor.
   int64_t RowPasses() const;
+
+  // Runs `probe` at every pass from `first` to `last` (`first` itself: the first meeting
+  // at or after it). A probe left over when the game ends runs when the script drains.
+  void Every(uint64_t first, uint64_t last, std::function<void()> probe);
+  // Ends the run at `pass`, as the close button would; a running game is abandoned.
+  void EndAt(uint64_t pass);
+
+  // The well set up by hand, as landings would leave it: a filled cell with a sprite of
+  // its own showing colour `colour`. Returns the sprite's index.
+  int32_t PlaceCell(int column, int row, int colour = 1);
+  // Fills every cell of `row` but the columns in `gaps`.
+  void FillRow(int row, std::initializer_list<int> gaps = {});
+  // Puts the falling piece on `cells` (in cell order; cell 2 is the turn centre) with its
+  // sprites moved there, showing colour `colour`; a piece without sprites of its own gets
+  // four new ones.
+  void SetPiece(const std::array<Cell, 4>& cells, int colour = 1);
+  // The cells of the falling piece, in cell order.
+  std::array<Cell, 4> PieceCells() const;
 };
 
 }  // namespace brixol::test
