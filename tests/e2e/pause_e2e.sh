@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: the pause key shows the overlay with the records table and hides
+# it again; a game played to its end opens the name box; a name typed with a space and Enter
+# start the next game; the close button saves the name and the score in sco.brx.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+game=$1
+trap finish EXIT
+
+# The window stands at (266, 78) on the screen; the well's inside begins at (16, 32) in it.
+wx=266
+wy=78
+at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
+
+red_of() { pixel "$@" | cut -d, -f1; }
+
+# Pixels darker than 60 in every channel in a w x h area of the window at (x, y): the
+# black text of the records table. The bare well there is a grey of about 100.
+dark_pixels() {
+  import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" -depth 8 txt:- 2>/dev/null |
+    sed -nE 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+    awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
+}
+
+# Where to look: a light block of the overlay picture (the bare well is dark there), the
+# three rows of the table, the inside of the name box right of any text, and the
+# bottom-left cell of the well, which no piece reaches without moving sideways.
+overlay_point=$(at 85 200)
+table_area="22 46 168 70"
+box_point=$(at 174 129)
+corner_point=$(at 26 362)
+
+start_display || exit 1
+check "the window BRIXOL appears" start_game "$game"
+sleep 1
+
+# --- The pause key before any game: the overlay and the table over it, then neither. ---
+xdotool key Pause
+sleep 0.5
+r=$(red_of $overlay_point)
+check "the pause key shows the overlay over the well (red $r)" test "$r" -gt 120
+n=$(dark_pixels $table_area)
+check "the records table stands on the overlay ($n dark pixels)" test "$n" -gt 40
+xdotool key Pause
+sleep 0.5
+r=$(red_of $overlay_point)
+check "the pause key again hides the overlay (red $r)" test "$r" -lt 100
+n=$(dark_pixels $table_area)
+check "and the table ($n dark pixels)" test "$n" -eq 0
+
+# --- A game dropped to its end: space drops each piece where it appears. ---
+xdotool mousemove $(at 42 402) click 1
+sleep 0.5
+r=$(red_of $corner_point)
+check "the new game starts in an empty well (red $r)" test "$r" -lt 80
+for _ in $(seq 60); do
+  [[ $(red_of $corner_point) -gt 100 ]] && break
+  xdotool key space
+  sleep 0.3
+done
+sleep 0.5
+r=$(red_of $corner_point)
+check "the game ends and tiles fill the well (red $r)" test "$r" -gt 100
+check "the name box opens, light grey 233" test "$(pixel $box_point)" = "233,233,233"
+
+# --- A name with a space in it, then Enter: the box takes "AB" and the next game starts. ---
+xdotool type --delay 50 "A B"
+sleep 0.3
+xdotool key Return
+sleep 0.5
+check "Enter closes the name box" test "$(pixel $box_point)" != "233,233,233"
+r=$(red_of $corner_point)
+check "and the next game starts in an emptied well (red $r)" test "$r" -lt 80
+
+# --- The close button (281, 1) saves the table: "AB" with the 0 points of the first game
+# in place 1. Every character is its code in a field of four, seven per line, CR LF after
+# each of the six lines: three scores, then three names.
+xdotool mousemove $(at 291 11) click 1
+check "the close button ends the game" wait_gone "$GAME_PID" 10
+GAME_PID=
+zero='  48  32  32  32  32  32  32'
+ab='  65  66  32  32  32  32  32'
+dash='  45  32  32  32  32  32  32'
+printf '%s\r\n' "$zero" "$zero" "$zero" "$ab" "$dash" "$dash" >"$GAME_DIR/expected_sco"
+check "sco.brx holds 180 bytes" test "$(stat -c %s "$GAME_DIR/sco.brx")" -eq 180
+check "sco.brx holds the scores 0, 0, 0 and the names AB, -, -" cmp -s "$GAME_DIR/sco.brx" "$GAME_DIR/expected_sco"
+# Built with sanitizers, the game reports what they found on stderr.
+check "the game's stderr holds no sanitizer report" \
+  bash -c '! grep -qE "Sanitizer|runtime error" "$1"' _ "$GAME_DIR/stderr.txt"

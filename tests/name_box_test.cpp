@@ -1,0 +1,79 @@
+// The name box: what typing and pasting can put into it, and that what it holds comes
+// back whole from the score file.
+#include <string>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+namespace {
+
+struct Entry {
+  const char* name;
+  const char* typed;   // UTF-8, as the keyboard sends it
+  const char* pasted;  // UTF-8, on the clipboard for Ctrl+V
+  std::string expected;  // Windows-1252
+};
+
+const Entry kEntries[] = {
+    {"a typed space is refused", "A B", "", "AB"},
+    {"an eighth character is refused", "ABCDEFGH", "", "ABCDEFG"},
+    {"a pasted space is refused", "", "C D", "CD"},
+    {"pasting stops at the seventh character", "AB", "CD EFGHIJ", "ABCDEFG"},
+    {"a space alone leaves the box empty", " ", " ", ""},
+    // Greek, Cyrillic and a tab are refused; e acute and the euro sign are in the code page.
+    {"characters outside Windows-1252 are refused", "\xCE\xA9\xC3\xA9\xE2\x82\xAC", "\xD0\x96x\tY",
+     "\xE9\x80xY"},
+};
+
+}  // namespace
+
+TEST(NameBox, TypingAndPastingKeepOutSpacesStrangersAndAnEighthCharacter) {
+  for (const Entry& e : kEntries) {
+    SCOPED_TRACE(e.name);
+    Harness h;
+    h.Deadline();
+    h.PlayNewGame();  // 0 points reach the default table: the box opens with the focus
+    ASSERT_TRUE(h.f.score2.HasFocus());
+    h.Type(h.f, e.typed);
+    if (*e.pasted) {
+      h.At(0, [&] { h.backend.clipboard = e.pasted; });
+      h.KeyDown(h.f, 86, 0, plat::kCtrlMask);
+    }
+    h.Run();
+    EXPECT_EQ(h.f.score2.Text(), e.expected);
+
+    // Entered with Enter, saved by the close button and read back unchanged.
+    h.KeyDown(h.f, 13);
+    h.Deadline();
+    h.Run();
+    ASSERT_EQ(h.g.GameOver, -1);  // the game Enter started has ended
+    const std::string entered = e.expected.empty() ? "-" : e.expected;
+    EXPECT_EQ(h.g.table.HighNames[1], entered);
+    h.Click(h.f.croix[0], 10, 10);
+    h.Run();
+    ASSERT_TRUE(h.rt.Ended());
+    records::HighScoreTable read;
+    records::LoadRecords(read);
+    EXPECT_EQ(read.HighNames[1], entered);
+    EXPECT_EQ(read.HighScores[1], "0");
+  }
+}
+
+// A space makes the box refuse input only for that character: the next letter is taken.
+TEST(NameBox, AfterARefusedSpaceTheNextCharacterIsTakenAgain) {
+  Harness h;
+  h.Deadline();
+  h.PlayNewGame();
+  ASSERT_TRUE(h.f.score2.HasFocus());
+  h.Type(h.f, "A");
+  h.Type(h.f, " ");
+  h.At(0, [&] { EXPECT_TRUE(h.f.score2.Locked()); });
+  h.KeyDown(h.f, 8);  // Backspace is a character too
+  h.At(0, [&] { EXPECT_FALSE(h.f.score2.Locked()); });
+  h.Type(h.f, "BC");
+  h.Run();
+  EXPECT_EQ(h.f.score2.Text(), "BC");
+}
+
+}  // namespace brixol::test

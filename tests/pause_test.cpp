@@ -1,0 +1,346 @@
+// Pausing and resuming: the four ways in, what the toggle shows and hides in the well, the
+// keys while paused, and the game-over fill that no way in can interrupt.
+#include <algorithm>
+#include <functional>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+namespace {
+
+// The face of the pause button, the flag, the overlay and the records table all tell the
+// same state.
+void ExpectPaused(Harness& h, bool paused) {
+  SCOPED_TRACE(paused ? "expected paused" : "expected running");
+  EXPECT_EQ(h.g.Paused, paused ? -1 : 0);
+  EXPECT_EQ(h.f.break_[0].GetPicture(), h.f.break_[paused ? 2 : 1].GetPicture());
+  EXPECT_EQ(h.f.brixolimage.Visible(), paused);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(h.f.texte[i].Visible(), paused) << "texte(" << i << ")";
+    EXPECT_EQ(h.f.noms[i].Visible(), paused) << "noms(" << i << ")";
+    EXPECT_EQ(h.f.scores[i].Visible(), paused) << "scores(" << i << ")";
+  }
+}
+
+// Back-to-front place of a control among the well's children.
+size_t Rank(const plat::Control& c) {
+  const auto& children = c.Parent().Children();
+  return static_cast<size_t>(std::find(children.begin(), children.end(), &c) - children.begin());
+}
+
+// The overlay over every sprite, tile and "Game Over" in the well; the table over the overlay.
+void ExpectOverlayStacking(Harness& h) {
+  Form1& f = h.f;
+  const size_t overlay = Rank(f.brixolimage);
+  for (int k = 1; k <= h.g.ImageCount; ++k) {
+    if (h.g.ImageLoaded[k] == -1) {
+      EXPECT_LT(Rank(f.piece[k]), overlay) << "piece(" << k << ")";
+    }
+  }
+  for (int t = 1; t <= 153; ++t) {
+    if (f.lose.Exists(t)) {
+      EXPECT_LT(Rank(f.lose[t]), overlay) << "lose(" << t << ")";
+    }
+  }
+  EXPECT_LT(Rank(f.over), overlay);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_GT(Rank(f.texte[i]), overlay);
+    EXPECT_GT(Rank(f.noms[i]), overlay);
+    EXPECT_GT(Rank(f.scores[i]), overlay);
+  }
+}
+
+void Minimize(Harness& h, bool byEvent, uint64_t pass) {
+  if (byEvent) {
+    plat::RawEvent e;
+    e.kind = plat::RawEvent::Kind::Minimized;
+    e.window = h.f.WindowId();
+    h.backend.At(pass, e);
+  } else {
+    h.At(pass, [&h] { h.f.SetWindowState(plat::WindowState::Minimized); });
+  }
+}
+
+void Restore(Harness& h, bool byEvent, uint64_t pass) {
+  if (byEvent) {
+    plat::RawEvent e;
+    e.kind = plat::RawEvent::Kind::Restored;
+    e.window = h.f.WindowId();
+    h.backend.At(pass, e);
+  } else {
+    h.At(pass, [&h] { h.f.SetWindowState(plat::WindowState::Normal); });
+  }
+}
+
+// One way into the toggle: what the player does (`act`), what follows it and must not
+// resume (`after`: a release, restoring the window), whether doing it again resumes, and
+// whether it opens the icon menu.
+struct WayIn {
+  const char* name;
+  std::function<void(Harness&, uint64_t)> act, after;
+  bool resumesToo, opensMenu = false;
+};
+
+const WayIn kWaysIn[] = {
+    {"the pause key", [](Harness& h, uint64_t p) { h.KeyDown(h.f, kKeyPause, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.f, kKeyPause, p); }, true},
+    {"a left press on the pause button",
+     [](Harness& h, uint64_t p) { h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p); }, true},
+    {"a right press on the pause button's edge",
+     [](Harness& h, uint64_t p) { h.Press(h.f.b, 0, 40, plat::kRightButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.b, 0, 40, plat::kRightButton, 0, p); }, true},
+    {"minimizing the window", [](Harness& h, uint64_t p) { Minimize(h, false, p); },
+     [](Harness& h, uint64_t p) { Restore(h, false, p); }, false},
+    {"the window system minimizing it", [](Harness& h, uint64_t p) { Minimize(h, true, p); },
+     [](Harness& h, uint64_t p) { Restore(h, true, p); }, false},
+    {"opening the icon menu",
+     [](Harness& h, uint64_t p) { h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p); },
+     // released far below the menu: neither dialog opens
+     [](Harness& h, uint64_t p) { h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p); }, false, true},
+};
+
+}  // namespace
+
+// Each way in pauses a running game and holds the falling piece; what follows it (the
+// release, restoring the window) does not resume. Doing it again while paused resumes for
+// the key and the button, and leaves the game paused for minimizing and the icon menu, so
+// a paused game minimized and restored stays paused. The pause key always resumes.
+TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
+  for (const WayIn& way : kWaysIn) {
+    SCOPED_TRACE(way.name);
+    Harness h;
+    const uint64_t p = 3000;  // the first piece is falling
+    int checks = 0;
+    int16_t heldRow = 0;
+    uint64_t landings = 0;
+    way.act(h, p);
+    h.At(p + 1, [&] {
+      ExpectPaused(h, true);
+      EXPECT_EQ(h.f.menu.Visible(), way.opensMenu);
+      heldRow = h.g.PieceY[1];
+      landings = h.g.Landings();
+      ++checks;
+    });
+    way.after(h, p + 2);
+    h.At(p + 5000, [&] {  // six rows' time later the piece has not moved
+      ExpectPaused(h, true);
+      EXPECT_EQ(h.g.PieceY[1], heldRow);
+      EXPECT_EQ(h.g.Landings(), landings);
+      EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Normal);
+      ++checks;
+    });
+    way.act(h, p + 5001);
+    way.after(h, p + 5002);
+    h.At(p + 5003, [&] {
+      ExpectPaused(h, !way.resumesToo);
+      ++checks;
+    });
+    if (!way.resumesToo) h.KeyDown(h.f, kKeyPause, p + 5004);
+    h.At(p + 5005, [&] {
+      ExpectPaused(h, false);
+      ++checks;
+    });
+    h.At(p + 8000, [&] {  // and it falls again
+      EXPECT_TRUE(h.g.PieceY[1] != heldRow || h.g.Landings() != landings);
+      ++checks;
+    });
+    h.Deadline();
+    h.PlayNewGame();
+    EXPECT_EQ(checks, 5);
+    EXPECT_EQ(h.g.GameOver, -1);
+  }
+}
+
+// While paused the game keys do nothing and a held speed-down key is forgotten; the
+// pause key still reaches the toggle, and after it the keys act again.
+TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
+  Harness h;
+  const uint64_t p = 3000;
+  int checks = 0;
+  Checked<int16_t, 1, 4> x, y;
+  h.KeyDown(h.f, kKeySpeedDown, p);  // held
+  h.At(p + 1, [&] {
+    EXPECT_EQ(h.g.SoftDrop, 1);
+    ++checks;
+  });
+  h.KeyDown(h.f, kKeyPause, p + 2);
+  h.At(p + 3, [&] {
+    ExpectPaused(h, true);
+    EXPECT_EQ(h.g.SoftDrop, 0);
+    x = h.g.PieceX;
+    y = h.g.PieceY;
+    ++checks;
+  });
+  uint64_t q = p + 4;
+  for (int key : {kKeyLeft, kKeyRight, kKeyTurnLeft, kKeyTurnRight, kKeySpeedDown, kKeyVerySpeedDown})
+    h.KeyDown(h.f, key, q++);
+  h.At(q++, [&] {
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(h.g.PieceX[i], x[i]);
+      EXPECT_EQ(h.g.PieceY[i], y[i]);
+    }
+    EXPECT_EQ(h.g.SoftDrop, 0);
+    EXPECT_EQ(h.g.HardDrop, 0);
+    h.g.SoftDrop = 1;  // however it was set, the resume forgets it too
+    ++checks;
+  });
+  h.KeyDown(h.f, kKeyPause, q++);
+  h.At(q++, [&] {
+    ExpectPaused(h, false);
+    EXPECT_EQ(h.g.SoftDrop, 0);
+    ++checks;
+  });
+  h.KeyDown(h.f, kKeyRight, q++);
+  h.At(q++, [&] {
+    EXPECT_EQ(h.g.PieceX[1], x[1] + 1);
+    ++checks;
+  });
+  h.Deadline();
+  h.PlayNewGame();
+  EXPECT_EQ(checks, 5);
+}
+
+// The fill pumps events, but no way in pauses it: each is tried alone, well inside the
+// fill's 17 rows, and the sequence then ends as usual with the window still minimized.
+TEST(Pause, NothingPausesTheGameOverFill) {
+  Harness h;
+  int checks = 0;
+  auto stillFilling = [&] {
+    EXPECT_EQ(h.g.GameOverRunning, -1);
+    ExpectPaused(h, false);
+    ++checks;
+  };
+  h.When([&] { return h.g.GameOverRunning == -1; }, [&] {
+    const uint64_t p = h.rt.Passes();
+    h.KeyDown(h.f, kKeyPause, p + 1);
+    h.At(p + 2, stillFilling);
+    h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.At(p + 4, stillFilling);
+    h.Press(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Release(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
+    h.At(p + 6, stillFilling);
+    h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p + 7);
+    h.At(p + 8, [&] {
+      EXPECT_TRUE(h.f.menu.Visible());  // the menu opens, the game goes on
+      stillFilling();
+    });
+    h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p + 9);
+    Minimize(h, false, p + 10);
+    h.At(p + 11, stillFilling);
+  }, 1);
+  // Scheduled past any game, these come once the game has ended and nothing runs.
+  const uint64_t afterTheGame = uint64_t{1} << 62;
+  h.At(afterTheGame, [&] {
+    EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Minimized);
+    ++checks;
+  });
+  Restore(h, true, afterTheGame);
+  h.Deadline();
+  h.PlayNewGame();
+  EXPECT_EQ(checks, 6);
+  EXPECT_EQ(h.g.GameOverRunning, 0);
+  EXPECT_TRUE(h.f.lose.Exists(153));
+  EXPECT_TRUE(h.f.over.Visible());
+  EXPECT_TRUE(h.f.score2.Visible());  // the default table takes any game
+  ExpectPaused(h, false);
+}
+
+// After a game over the name box is hidden while paused; resuming shows it again without
+// the focus, but only when the game qualified.
+TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
+  for (bool qualifies : {true, false}) {
+    SCOPED_TRACE(qualifies ? "qualifying game" : "game below the table");
+    Harness h(200, 1, false);
+    if (!qualifies) {
+      records::HighScoreTable t;
+      t.HighScores = {"", "500", "400", "300"};
+      t.HighNames = {"", "Ann", "Bob", "Cy"};
+      ASSERT_TRUE(records::SaveRecords(t));
+    }
+    ASSERT_TRUE(h.app->Startup());
+    h.Deadline();
+    h.PlayNewGame();
+    ASSERT_EQ(h.g.GameOver, -1);
+    EXPECT_EQ(h.g.NewHighScore, qualifies ? -1 : 0);
+    EXPECT_EQ(h.f.score2.Visible(), qualifies);
+    EXPECT_EQ(h.f.score2.HasFocus(), qualifies);
+
+    h.KeyDown(h.f, kKeyPause);
+    h.Run();
+    ExpectPaused(h, true);
+    EXPECT_FALSE(h.f.score2.Visible());
+    EXPECT_FALSE(h.f.score3.Visible());
+    EXPECT_FALSE(h.f.score2.HasFocus());
+
+    h.KeyDown(h.f, kKeyPause);
+    h.Type(h.f, "Z");  // no box has the focus: the letter goes nowhere
+    h.Run();
+    ExpectPaused(h, false);
+    EXPECT_EQ(h.f.score2.Visible(), qualifies);
+    EXPECT_EQ(h.f.score3.Visible(), qualifies);
+    EXPECT_FALSE(h.f.score2.HasFocus());
+    EXPECT_EQ(h.f.score2.Text(), "");
+    if (qualifies) {  // a click into the box gives it the keys again
+      h.Click(h.f.score2);
+      h.Type(h.f, "Z");
+      h.Run();
+      EXPECT_EQ(h.f.score2.Text(), "Z");
+    }
+  }
+}
+
+// Every toggle restacks the well: during play over the cell sprites, after a game over
+// over the tiles and "Game Over".
+TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
+  Harness h;
+  int checks = 0;
+  const uint64_t p = 30000;  // a few pieces have landed
+  h.KeyDown(h.f, kKeyPause, p);
+  h.At(p + 1, [&] {
+    ASSERT_EQ(h.g.GameOver, 0);
+    EXPECT_GT(h.g.ImageCount, 8);
+    ExpectOverlayStacking(h);
+    ++checks;
+  });
+  h.KeyDown(h.f, kKeyPause, p + 2);
+  h.Deadline();
+  h.PlayNewGame();
+  EXPECT_EQ(checks, 1);
+  ASSERT_TRUE(h.f.lose.Exists(153));
+
+  h.KeyDown(h.f, kKeyPause);
+  h.Run();
+  ExpectPaused(h, true);
+  ExpectOverlayStacking(h);
+  h.KeyDown(h.f, kKeyPause);
+  h.Run();
+  ExpectPaused(h, false);
+  ExpectOverlayStacking(h);
+}
+
+// Before any game the pause shows the table read at start-up; the pause button resumes.
+TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
+  Harness h(200, 1, false);
+  records::HighScoreTable t;
+  t.HighScores = {"", "500", "400", "300"};
+  t.HighNames = {"", "Ann", "Bob", "Cy"};
+  ASSERT_TRUE(records::SaveRecords(t));
+  ASSERT_TRUE(h.app->Startup());
+  h.KeyDown(h.f, kKeyPause);
+  h.Run();
+  ExpectPaused(h, true);
+  EXPECT_EQ(h.f.texte[2].Caption(), "Second :");
+  EXPECT_EQ(h.f.noms[1].Caption(), "Ann");
+  EXPECT_EQ(h.f.scores[3].Caption(), "300");
+  h.Press(h.f.b, 10, 10);
+  h.Run();
+  ExpectPaused(h, false);
+  h.Release(h.f.b, 10, 10);
+  h.Run();
+  ExpectPaused(h, false);
+}
+
+}  // namespace brixol::test
