@@ -64,7 +64,7 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  virtual int CreateWindow(const WindowSpec& spec) = 0;  // created hidden; returns an id > 0
+  virtual int CreateWindow(const WindowSpec& window) = 0;  // created hidden; returns an id > 0
   virtual void DestroyWindow(int id) = 0;
   virtual void ShowWindow(int id, bool shown) = 0;
   virtual void MoveWindow(int id, int x, int y) = 0;

@@ -27,9 +27,9 @@ const HeadlessBackend::Window* HeadlessBackend::FindWindow(int id) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
-int HeadlessBackend::CreateWindow(const WindowSpec& spec) {
+int HeadlessBackend::CreateWindow(const WindowSpec& window) {
   int id = nextId_++;
-  windows_[id].spec = spec;
+  windows_[id].window = window;
   return id;
 }
 
@@ -37,8 +37,8 @@ void HeadlessBackend::DestroyWindow(int id) { windows_.erase(id); }
 void HeadlessBackend::ShowWindow(int id, bool shown) { windows_[id].shown = shown; }
 
 void HeadlessBackend::MoveWindow(int id, int x, int y) {
-  windows_[id].spec.x = x;
-  windows_[id].spec.y = y;
+  windows_[id].window.x = x;
+  windows_[id].window.y = y;
 }
 
 void HeadlessBackend::MinimizeWindow(int id) { windows_[id].minimized = true; }

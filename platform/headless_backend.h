@@ -20,7 +20,7 @@ class Runtime;
 class HeadlessBackend : public Backend {
  public:
   struct Window {
-    WindowSpec spec;
+    WindowSpec window;
     bool shown = false, minimized = false;
     int raises = 0;
   };
@@ -39,7 +39,7 @@ class HeadlessBackend : public Backend {
   int soundsPlayed = 0;
   std::string clipboard;
 
-  int CreateWindow(const WindowSpec& spec) override;
+  int CreateWindow(const WindowSpec& window) override;
   void DestroyWindow(int id) override;
   void ShowWindow(int id, bool shown) override;
   void MoveWindow(int id, int x, int y) override;

@@ -184,15 +184,15 @@ void Runtime::Unregister(Form& f) {
 }
 
 int Runtime::CreateWindowFor(Form& f) {
-  WindowSpec spec;
-  spec.title = Cp1252ToUtf8(f.caption);
-  spec.x = f.Left();
-  spec.y = f.Top();
-  spec.width = f.Width();
-  spec.height = f.Height();
-  spec.taskbar = f.showInTaskbar;
-  spec.icon = f.windowIcon;
-  return backend_->CreateWindow(spec);
+  WindowSpec window;
+  window.title = Cp1252ToUtf8(f.caption);
+  window.x = f.Left();
+  window.y = f.Top();
+  window.width = f.Width();
+  window.height = f.Height();
+  window.taskbar = f.showInTaskbar;
+  window.icon = f.windowIcon;
+  return backend_->CreateWindow(window);
 }
 
 Form* Runtime::FormOfWindow(int id) {

@@ -300,14 +300,14 @@ class SdlBackend final : public Backend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
-  int CreateWindow(const WindowSpec& spec) override {
+  int CreateWindow(const WindowSpec& wanted) override {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
-    if (!spec.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
-    SDL_Window* window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    if (!wanted.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    SDL_Window* window = SDL_CreateWindow(wanted.title.c_str(), wanted.x, wanted.y, wanted.width, wanted.height, flags);
     if (window == nullptr) {
-      throw std::runtime_error("cannot create window \"" + spec.title + "\": " + SDL_GetError());
+      throw std::runtime_error("cannot create window \"" + wanted.title + "\": " + SDL_GetError());
     }
-    const PictureData* icon = spec.icon.get();
+    const PictureData* icon = wanted.icon.get();
     if (icon != nullptr && icon->width > 0 && icon->height > 0 &&
         icon->pixels.size() >= static_cast<size_t>(icon->width) * icon->height) {
       if (SDL_Surface* surface = BorrowPixels(icon->pixels.data(), icon->width, icon->height)) {

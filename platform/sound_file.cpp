@@ -46,11 +46,11 @@ std::optional<std::vector<int16_t>> ToPlaybackFormat(SDL_AudioFormat format, int
 }  // namespace
 
 std::optional<Sound> LoadSound(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
-  auto samples = ToPlaybackFormat(spec.format, spec.channels, spec.freq, buffer, length);
+  if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr) return std::nullopt;
+  auto samples = ToPlaybackFormat(format.format, format.channels, format.freq, buffer, length);
   SDL_FreeWAV(buffer);
   if (!samples) return std::nullopt;
   return Sound{std::move(*samples), kRate};

@@ -4,10 +4,10 @@
 
 namespace brixol {
 
-void MakePictureButton(PictureButtonSpec spec) {
-  auto show = [faces = spec.faces](int holder) { (*faces)[0].SetPicture((*faces)[holder].GetPicture()); };
-  plat::Control& hot = *spec.hotArea;
-  const bool leftOnly = spec.leftButtonOnly;
+void MakePictureButton(PictureButtonSpec button) {
+  auto show = [faces = button.faces](int holder) { (*faces)[0].SetPicture((*faces)[holder].GetPicture()); };
+  plat::Control& hot = *button.hotArea;
+  const bool leftOnly = button.leftButtonOnly;
   hot.MouseDown = [show, leftOnly](int button, int, int, int) {
     if (!leftOnly || button == plat::kLeftButton) show(2);
   };
@@ -17,7 +17,7 @@ void MakePictureButton(PictureButtonSpec spec) {
     const bool inside = x > 0 && x < hot.Width() && y > 0 && y < hot.Height();
     show(inside ? 2 : 1);
   };
-  hot.MouseUp = [show, &hot, action = spec.action](int, int, int x, int y) {
+  hot.MouseUp = [show, &hot, action = button.action](int, int, int x, int y) {
     show(1);
     // Edges included: a release one pixel past the right or bottom edge still acts.
     if (x >= 0 && x <= hot.Width() && y >= 0 && y <= hot.Height()) action();

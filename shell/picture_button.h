@@ -16,6 +16,6 @@ struct PictureButtonSpec {
 };
 
 // Installs the press, move and release handlers on the hot area.
-void MakePictureButton(PictureButtonSpec spec);
+void MakePictureButton(PictureButtonSpec button);
 
 }  // namespace brixol

@@ -19,7 +19,7 @@ TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(a.Height(), 217);
   EXPECT_EQ(a.Left(), 319);
   EXPECT_EQ(a.Top(), 150);
-  EXPECT_FALSE(h.backend.FindWindow(a.WindowId())->spec.taskbar);
+  EXPECT_FALSE(h.backend.FindWindow(a.WindowId())->window.taskbar);
   EXPECT_EQ(a.caption, "Form2");
   EXPECT_FALSE(a.showInTaskbar);
   struct Row {

@@ -105,14 +105,14 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   plat::Runtime& rt = *headless.rt;
   Form3 window(rt);
   int windowId = 0;
-  plat::WindowSpec spec;
+  plat::WindowSpec shown;
   uint64_t framesAtFirstRead = 0;
   const char* const texts[] = {"10:00:05", "10:00:06", "10:00:06", "10:00:07"};  // a count of 0
   size_t reads = 0;
   auto readTime = [&] {
     if (windowId == 0) {
       windowId = window.WindowId();
-      if (const auto* w = headless.backend->FindWindow(windowId)) spec = w->spec;
+      if (const auto* w = headless.backend->FindWindow(windowId)) shown = w->window;
       framesAtFirstRead = rt.FramesPresented();
     }
     if (reads == std::size(texts)) throw std::logic_error("the clock was read more often than scripted");
@@ -121,11 +121,11 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   EXPECT_EQ(MeasureSpeed(window, rt, readTime), 0u);
 
   ASSERT_NE(windowId, 0);
-  EXPECT_EQ(spec.x, 337);
-  EXPECT_EQ(spec.y, 211);
-  EXPECT_EQ(spec.width, 335);
-  EXPECT_EQ(spec.height, 46);
-  EXPECT_FALSE(spec.taskbar);
+  EXPECT_EQ(shown.x, 337);
+  EXPECT_EQ(shown.y, 211);
+  EXPECT_EQ(shown.width, 335);
+  EXPECT_EQ(shown.height, 46);
+  EXPECT_FALSE(shown.taskbar);
   EXPECT_GE(framesAtFirstRead, 1u);
   EXPECT_EQ(headless.backend->FindWindow(windowId), nullptr);  // unloaded: the window is gone
 

@@ -240,7 +240,7 @@ TEST_F(FormsLayer, WindowsMinimizeWithResizeAndCloseRequestsReachTheirHandler) {
   EXPECT_EQ(resizes, 2);
   EXPECT_EQ(closes, 1);
   form.Move(40, 50);
-  EXPECT_EQ(h.backend->FindWindow(form.WindowId())->spec.x, 40);
+  EXPECT_EQ(h.backend->FindWindow(form.WindowId())->window.x, 40);
   form.Unload();
   EXPECT_EQ(form.WindowId(), 0);
   EXPECT_FALSE(form.Loaded());

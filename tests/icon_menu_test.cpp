@@ -80,7 +80,7 @@ TEST_P(IconMenu, TheReleaseDecidesWhatOpens) {
   if (c.opens == Opens::KeyDialog) {
     EXPECT_EQ(keys.Left(), 140);
     EXPECT_EQ(keys.Top(), 60);
-    EXPECT_FALSE(h.backend.FindWindow(keys.WindowId())->spec.taskbar);
+    EXPECT_FALSE(h.backend.FindWindow(keys.WindowId())->window.taskbar);
   }
 }
 

@@ -79,12 +79,12 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   const auto* window = h.backend.FindWindow(h.f.WindowId());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->shown);
-  EXPECT_EQ(window->spec.title, "BRIXOL");
-  EXPECT_EQ(window->spec.x, 266);
-  EXPECT_EQ(window->spec.y, 78);
-  EXPECT_EQ(window->spec.width, 302);
-  EXPECT_EQ(window->spec.height, 451);
-  EXPECT_TRUE(window->spec.taskbar);
+  EXPECT_EQ(window->window.title, "BRIXOL");
+  EXPECT_EQ(window->window.x, 266);
+  EXPECT_EQ(window->window.y, 78);
+  EXPECT_EQ(window->window.width, 302);
+  EXPECT_EQ(window->window.height, 451);
+  EXPECT_TRUE(window->window.taskbar);
   EXPECT_EQ(h.f.lignes.Caption(), "0");
   EXPECT_EQ(h.f.Brixol.Caption(), "0");
   EXPECT_EQ(h.f.Points.Caption(), "0");

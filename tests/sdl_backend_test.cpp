@@ -422,18 +422,18 @@ class SdlBackendTest : public ::testing::Test {
   }
 
   int MakeWindow(int x, int y, int w, int h, bool taskbar) {
-    WindowSpec spec;
-    spec.title = "Brixol test";
-    spec.x = x;
-    spec.y = y;
-    spec.width = w;
-    spec.height = h;
-    spec.taskbar = taskbar;
+    WindowSpec window;
+    window.title = "Brixol test";
+    window.x = x;
+    window.y = y;
+    window.width = w;
+    window.height = h;
+    window.taskbar = taskbar;
     auto icon = std::make_shared<PictureData>();
     icon->width = icon->height = 2;
     icon->pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-    spec.icon = icon;
-    const int id = backend_->CreateWindow(spec);
+    window.icon = icon;
+    const int id = backend_->CreateWindow(window);
     Drain();
     return id;
   }
