@@ -20,14 +20,18 @@ window_gone() {  # exact window name; waits up to 10 s
   return 1
 }
 
-geometry_is() {  # exact window name, "x,y", "wxh"
-  local id
-  id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-  [[ -n "$id" ]] || return 1
-  local g
-  g=$(xdotool getwindowgeometry "$id")
-  echo "  $1: $(tr '\n' ' ' <<<"$g")"
-  grep -q "Position: $2 " <<<"$g" && grep -q "Geometry: $3" <<<"$g"
+geometry_is() {  # exact window name, "x,y", "wxh"; a busy machine may take a moment
+  local id g
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    if [[ -n "$id" ]]; then
+      g=$(xdotool getwindowgeometry "$id")
+      grep -q "Position: $2 " <<<"$g" && grep -q "Geometry: $3" <<<"$g" && { echo "  $1: $(tr '\n' ' ' <<<"$g")"; return 0; }
+    fi
+    sleep 0.1
+  done
+  echo "  $1: ${g:-no visible window}"
+  return 1
 }
 
 click_at() {  # x y on the screen
