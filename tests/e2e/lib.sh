@@ -48,7 +48,8 @@ pixel() {  # x y on the screen -> "r,g,b"
 }
 
 finish() {
-  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
+  # A game still running saves its files as it ends: let it finish before the folder goes.
+  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
   [[ -n "${GAME_DIR:-}" ]] && rm -rf "$GAME_DIR"
   [[ -n "${OWN_LOCK_DIR:-}" ]] && rm -rf "$OWN_LOCK_DIR"
