@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
 #include "shell/window_drag.h"
@@ -14,25 +15,11 @@ namespace {
 constexpr uint32_t kGreen = plat::Rgb(0, 128, 0);
 constexpr const char* kContactAddress = "contact@brixol.example";
 
-void Place(plat::Control& c, int left, int top, int width, int height, bool visible = true) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(visible);
-  c.SetEnabled(true);
-}
-
-void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible = true) {
-  Place(image, left, top, width, height, visible);
-  image.SetPicture(file ? GamePicture(file) : nullptr);
-  image.SetBorderStyle(0);
-}
+using layout::Picture;
 
 void GreenText(plat::Label& label, int left, int top, int width, int height, const std::string& caption,
                plat::Align align, const plat::Font& font) {
-  Place(label, left, top, width, height);
-  label.SetCaption(caption);
-  label.SetAlignment(align);
-  label.SetTransparent(true);
+  layout::Text(label, left, top, width, height, caption, align);
   label.SetForeColor(kGreen);
   label.SetFont(font);
 }

@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "shell/layout_helpers.h"
 #include "shell/pictures.h"
 
 namespace brixol {
@@ -9,27 +10,9 @@ namespace {
 using plat::Align;
 using plat::Image;
 using plat::Label;
-
-void Place(plat::Control& c, int left, int top, int width, int height, bool visible = true) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(visible);
-}
-
-void Picture(Image& image, int left, int top, int width, int height, const char* file, bool visible = true) {
-  Place(image, left, top, width, height, visible);
-  image.SetPicture(file ? GamePicture(file) : nullptr);
-  image.SetBorderStyle(0);
-}
-
-void Text(Label& label, int left, int top, int width, int height, const std::string& caption,
-          Align align = Align::Left, bool visible = true) {
-  Place(label, left, top, width, height, visible);
-  label.SetCaption(caption);
-  label.SetAlignment(align);
-  label.SetTransparent(true);
-  label.SetForeColor(plat::kBlack);
-}
+using layout::Picture;
+using layout::Place;
+using layout::Text;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "records/key_bindings.h"
 #include "shell/app.h"
+#include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
 #include "shell/window_drag.h"
@@ -36,27 +37,9 @@ constexpr Row kRows[7] = {{"", 0, ""},
                           {"Speed down", 65, "40"},
                           {"Very speed down", 89, "32"}};
 
-void Place(plat::Control& c, int left, int top, int width, int height, bool visible = true) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(visible);
-  c.SetEnabled(true);
-}
-
-void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible = true) {
-  Place(image, left, top, width, height, visible);
-  image.SetPicture(GamePicture(file));
-  image.SetBorderStyle(0);
-}
-
-void Text(plat::Label& label, int left, int top, int width, int height, const std::string& caption, Align align) {
-  Place(label, left, top, width, height);
-  label.SetCaption(caption);
-  label.SetAlignment(align);
-  label.SetTransparent(true);
-  label.SetForeColor(plat::kBlack);
-  label.SetFont(plat::Font{});
-}
+using layout::Picture;
+using layout::Place;
+using layout::Text;
 
 // A key label read as a number. A label that holds no number (only a damaged key file
 // can put one there) stands for no key at all: it equals no key code.
