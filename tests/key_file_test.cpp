@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/harness.h"
 #include "records/key_bindings.h"
 
 namespace {
@@ -23,17 +24,6 @@ const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class KeyFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "brixol-keys-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
   static void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -54,7 +44,7 @@ class KeyFileTest : public ::testing::Test {
     return keys;
   }
 
-  fs::path previous_, folder_;
+  brixol::test::TempDir dir_;  // the working folder meanwhile
 };
 
 TEST_F(KeyFileTest, DefaultsAreTheArrowsYXAndSpace) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/harness.h"
 #include "platform/errors.h"
 #include "records/score_file.h"
 
@@ -98,17 +99,6 @@ TEST(ScoreCode, TableComesBackAsItWasStoredInPlace) {
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class ScoreFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "brixol-scores-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
   static void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -118,7 +108,7 @@ class ScoreFileTest : public ::testing::Test {
   }
   static records::HighScoreTable Stale() { return TableOf({"9", "9", "9", "?", "?", "?"}); }
 
-  fs::path previous_, folder_;
+  brixol::test::TempDir dir_;  // the working folder meanwhile
 };
 
 TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/harness.h"
 #include "platform/errors.h"
 #include "platform/instance_lock.h"
 #include "platform/text_file.h"
@@ -23,17 +24,6 @@ namespace fs = std::filesystem;
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "brixol-text-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
   static void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -44,12 +34,12 @@ class TextFileTest : public ::testing::Test {
   // Names in the folder, to see that no temporary file is left behind.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir_.Path())) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  fs::path previous_, folder_;
+  brixol::test::TempDir dir_;  // the working folder meanwhile
 };
 
 TEST_F(TextFileTest, ReadLineSplitsAtEveryKindOfLineEnd) {
@@ -131,8 +121,8 @@ int ChildAcquires() {
 }
 
 TEST_F(TextFileTest, InstanceLockKeepsASecondCopyOutUntilReleased) {
-  ASSERT_EQ(::setenv("BRIXOL_LOCK_DIR", folder_.c_str(), 1), 0);
-  EXPECT_EQ(plat::InstanceLock::LockPath("brixol-test"), (folder_ / "brixol-test.lock").string());
+  ASSERT_EQ(::setenv("BRIXOL_LOCK_DIR", dir_.Path().c_str(), 1), 0);
+  EXPECT_EQ(plat::InstanceLock::LockPath("brixol-test"), (dir_.Path() / "brixol-test.lock").string());
   {
     plat::InstanceLock first;
     ASSERT_TRUE(first.Acquire("brixol-test"));
