@@ -10,7 +10,9 @@ run_suite() {  # folder, extra cmake options...
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  # The window back end's own tests want a display: they get a private Xvfb. The
+  # end-to-end tests start one of their own.
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$jobs")
 }
 
 run_suite "$root/build-tests"
