@@ -22,24 +22,12 @@ TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_FALSE(h.backend.FindWindow(a.WindowId())->window.taskbar);
   EXPECT_EQ(a.caption, "Form2");
   EXPECT_FALSE(a.showInTaskbar);
-  struct Row {
-    plat::Control* c;
-    int left, top, width, height;
-    bool visible;
-  } rows[] = {
+  ExpectPlacements({
       {&a.Image1, 72, 0, 100, 100, true}, {&a.Label1, 56, 104, 129, 33, true},
       {&a.email, 40, 160, 169, 17, true}, {&a.OK1[0], 176, 176, 60, 40, true},
       {&a.OK, 190, 188, 41, 21, true},    {&a.OK1[1], 112, 232, 60, 40, false},
       {&a.OK1[2], 56, 226, 60, 40, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.c->Name() + "(" + std::to_string(r.c->Index()) + ")");
-    EXPECT_EQ(r.c->Left(), r.left);
-    EXPECT_EQ(r.c->Top(), r.top);
-    EXPECT_EQ(r.c->Width(), r.width);
-    EXPECT_EQ(r.c->Height(), r.height);
-    EXPECT_EQ(r.c->Visible(), r.visible);
-  }
+  });
   EXPECT_EQ(a.Label1.Caption(), "This game is a Kavelo production");
   EXPECT_EQ(a.Label1.Alignment(), plat::Align::Center);
   EXPECT_EQ(a.Label1.ForeColor(), plat::Rgb(0, 128, 0));

@@ -8,6 +8,17 @@
 
 namespace brixol::test {
 
+void ExpectPlacements(const std::vector<Placement>& rows) {
+  for (const Placement& r : rows) {
+    SCOPED_TRACE(r.control->Name() + "(" + std::to_string(r.control->Index()) + ")");
+    EXPECT_EQ(r.control->Left(), r.left);
+    EXPECT_EQ(r.control->Top(), r.top);
+    EXPECT_EQ(r.control->Width(), r.width);
+    EXPECT_EQ(r.control->Height(), r.height);
+    EXPECT_EQ(r.control->Visible(), r.visible);
+  }
+}
+
 namespace fs = std::filesystem;
 
 TempDir::TempDir() : old_(fs::current_path()) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "platform/headless_backend.h"
@@ -35,6 +36,14 @@ class TempDir {
  private:
   std::filesystem::path path_, old_;
 };
+
+// Where a control of a layout stands, and whether it shows.
+struct Placement {
+  plat::Control* control;
+  int left, top, width, height;
+  bool visible;
+};
+void ExpectPlacements(const std::vector<Placement>& rows);
 
 class Harness {
  public:

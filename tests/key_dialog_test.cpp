@@ -65,11 +65,7 @@ TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(d.caption, "KEY");
   EXPECT_TRUE(d.keyPreview);
   EXPECT_FALSE(d.showInTaskbar);
-  struct Row {
-    plat::Control* c;
-    int left, top, width, height;
-    bool visible;
-  } rows[] = {
+  ExpectPlacements({
       {&d.Shape1, 0, 0, 246, 266, true},      {&d.keys, 8, 8, 62, 31, true},
       {&d.Label[1], 8, 48, 49, 17, true},     {&d.Label[2], 8, 77, 65, 17, true},
       {&d.Label[5], 8, 164, 65, 17, true},    {&d.Label[6], 8, 193, 89, 17, true},
@@ -79,15 +75,7 @@ TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
       {&d.define[7], 48, 304, 56, 29, false}, {&d.define[8], 48, 336, 52, 28, false},
       {&d.default_[1], 112, 304, 82, 32, false}, {&d.default_[2], 112, 336, 82, 32, false},
       {&d.ok[1], 200, 304, 81, 29, false},    {&d.ok[2], 200, 336, 81, 29, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.c->Name() + "(" + std::to_string(r.c->Index()) + ")");
-    EXPECT_EQ(r.c->Left(), r.left);
-    EXPECT_EQ(r.c->Top(), r.top);
-    EXPECT_EQ(r.c->Width(), r.width);
-    EXPECT_EQ(r.c->Height(), r.height);
-    EXPECT_EQ(r.c->Visible(), r.visible);
-  }
+  });
   const char* actions[] = {"Move left", "Move right", "Turn left", "Turn right", "Speed down", "Very speed down"};
   const char* layoutKeys[] = {"37", "39", "89", "88", "40", "32"};
   for (int i = 1; i <= 6; ++i) {

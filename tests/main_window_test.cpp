@@ -22,11 +22,7 @@ const std::string kDefaultKeys = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
 TEST(MainWindow, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
   Form1& f = h.f;
-  struct Row {
-    plat::Control* c;
-    int left, top, width, height;
-    bool visible;
-  } rows[] = {
+  ExpectPlacements({
       {&f.Barre, 1, 1, 300, 20, true},          {&f.icon, 1, 1, 20, 20, true},
       {&f.bar[0], 260, 1, 20, 20, true},        {&f.croix[0], 281, 1, 20, 20, true},
       {&f.Shape1, 0, 0, 302, 451, true},        {&f.cadre, 16, 32, 182, 342, true},
@@ -49,15 +45,7 @@ TEST(MainWindow, EveryControlStandsWhereTheLayoutPutsIt) {
       {&f.bloc[7], 352, 368, 20, 20, false},    {&f.bloc[74], 472, 368, 20, 20, false},
       {&f.bar[2], 353, 193, 20, 20, false},     {&f.croix[1], 377, 169, 20, 20, false},
       {&f.niou[2], 544, 280, 108, 67, false},   {&f.break_[2], 544, 456, 136, 80, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.c->Name() + "(" + std::to_string(r.c->Index()) + ")");
-    EXPECT_EQ(r.c->Left(), r.left);
-    EXPECT_EQ(r.c->Top(), r.top);
-    EXPECT_EQ(r.c->Width(), r.width);
-    EXPECT_EQ(r.c->Height(), r.height);
-    EXPECT_EQ(r.c->Visible(), r.visible);
-  }
+  });
   EXPECT_EQ(f.Line1.X1(), 0);
   EXPECT_EQ(f.Line1.X2(), 301);
   EXPECT_EQ(f.Line4.Y2(), 22);
