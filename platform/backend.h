@@ -43,6 +43,7 @@ struct WindowSpec {
   std::string title;
   int x = 0, y = 0, width = 0, height = 0;
   bool taskbar = true;
+  bool toolTip = false;  // a tool tip: no frame, never takes the focus
   Picture icon;  // may be null
 };
 

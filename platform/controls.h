@@ -66,6 +66,8 @@ class Control {
   // Events. The position is relative to the control's top-left corner.
   MouseHandler MouseDown, MouseMove, MouseUp;
   std::function<void()> DblClick;
+  // Shown in a small box when the pointer rests on the control (Windows-1252 text).
+  std::string ToolTipText;
 
   // Whether a press at (x, y), relative to the control, lands on it.
   virtual bool TakesMouse() const { return true; }

@@ -20,6 +20,7 @@ class Form : public Container {
   // Design-time properties; set them before the window is first shown.
   std::string caption;
   bool showInTaskbar = true;
+  bool toolTipWindow = false;
   bool keyPreview = false;
   Picture windowIcon;
   void SetBackColor(uint32_t c);
@@ -38,6 +39,7 @@ class Form : public Container {
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Move(int left, int top);  // loads first
+  void SetInsideSize(int width, int height) { width_ = width, height_ = height, dirty_ = true; }  // before it shows
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool e);
   WindowState GetWindowState() const { return state_; }

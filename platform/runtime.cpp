@@ -15,6 +15,9 @@ namespace {
 constexpr double kStallLimit = 0.1;
 // The pump meets the real clock about once per millisecond of virtual time.
 constexpr double kMeetingInterval = 0.001;
+// A tool tip shows after the pointer has rested this long, and hides again after a while.
+constexpr double kToolTipDelay = 0.5, kToolTipShown = 5.0;
+constexpr double kNoToolTip = 1e300;
 
 bool IsInside(const Control* inner, const Control& outer) {
   for (const Control* c = inner; c;) {
@@ -133,6 +136,7 @@ void Runtime::Meet() {
 
 void Runtime::HandlePendingEvents() {
   while (auto e = backend_->PollEvent()) Dispatch(*e);
+  ShowToolTipWhenDue();
   PresentDue();
 }
 
@@ -144,14 +148,16 @@ void Runtime::Run() {
       RestartClock();
       HandlePendingEvents();
       // A minimized window is not painted: its changes wait for the restore.
-      const double wait = FrameWanted() ? std::max(0.0, NextFrameTime() - backend_->Now()) : -1;
+      double wake = ToolTipDue();
+      if (FrameWanted()) wake = std::min(wake, NextFrameTime());
+      const double wait = wake < kNoToolTip ? std::max(0.0, wake - backend_->Now()) : -1;
       auto e = backend_->WaitEvent(wait);
       if (e) {
         RestartClock();
         Dispatch(*e);
       } else if (!backend_->Draws()) {
         if (wait < 0) return;  // headless, with nothing more to come
-        backend_->SleepUntil(NextFrameTime());
+        backend_->SleepUntil(wake);
       }
     }
   } catch (const ProgramEnd&) {
@@ -191,6 +197,7 @@ int Runtime::CreateWindowFor(Form& f) {
   window.width = f.Width();
   window.height = f.Height();
   window.taskbar = f.showInTaskbar;
+  window.toolTip = f.toolTipWindow;
   window.icon = f.windowIcon;
   return backend_->CreateWindow(window);
 }
@@ -208,7 +215,34 @@ void Runtime::SetFocus(Control* c) {
   if (c) c->OwnerForm().MarkDirty();
 }
 
+double Runtime::ToolTipDue() const {
+  if (!hover_) return kNoToolTip;
+  return tipShown_ ? tipShownAt_ + kToolTipShown : hoverSince_ + kToolTipDelay;
+}
+
+void Runtime::ShowToolTipWhenDue() {
+  if (!hover_ || backend_->Now() < ToolTipDue()) return;
+  if (tipShown_) {  // shown long enough
+    HideToolTip();
+    hover_ = nullptr;
+    return;
+  }
+  if (!tip_) tip_ = std::make_unique<ToolTipWindow>(*this);
+  tip_->ShowText(hover_->ToolTipText, hoverAt_.x, hoverAt_.y + 20);
+  tipShown_ = true;
+  tipShownAt_ = backend_->Now();
+}
+
+void Runtime::HideToolTip() {
+  if (tipShown_ && tip_) tip_->Unload();
+  tipShown_ = false;
+}
+
 void Runtime::Forget(Control& c) {
+  if (hover_ && IsInside(hover_, c)) {
+    hover_ = nullptr;
+    HideToolTip();
+  }
   if (captured_ && IsInside(captured_, c)) {
     // The rest of this press belongs to nobody: not to the window beneath it.
     captured_ = nullptr;
@@ -286,6 +320,10 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   Form* form = &f;
   Control* target = nullptr;
   int x = e.x, y = e.y;
+  if (e.kind != K::MouseMove) {  // a press or release puts any tool tip away
+    HideToolTip();
+    hover_ = nullptr;
+  }
 
   if (e.kind == K::MouseDown) {
     if (held_ == 0) {
@@ -328,6 +366,13 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   } else {
     if (!f.Enabled()) return;
     target = f.HitTest(e.x, e.y);
+    Control* tipped = target && !target->ToolTipText.empty() ? target : nullptr;
+    if (tipped != hover_) {
+      HideToolTip();
+      hover_ = tipped;
+      hoverSince_ = backend_->Now();
+    }
+    hoverAt_ = Point{f.Left() + e.x, f.Top() + e.y};
   }
 
   if (target) {
@@ -359,6 +404,10 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
 
 void Runtime::DispatchKey(Form& f, const RawEvent& e) {
   using K = RawEvent::Kind;
+  if (e.kind == K::KeyDown) {
+    HideToolTip();
+    hover_ = nullptr;
+  }
   if (!f.Enabled()) return;
   auto focusedBox = [&]() -> TextBox* {
     auto* box = dynamic_cast<TextBox*>(focus_);

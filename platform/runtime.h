@@ -19,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/form.h"
+#include "platform/tool_tip.h"
 
 namespace plat {
 
@@ -80,6 +81,7 @@ class Runtime {
   // --- Figures for tests and benchmarks ----------------------------------------
   uint64_t Meetings() const { return meetings_; }
   uint64_t FramesPresented() const { return frames_; }
+  const ToolTipWindow* ToolTip() const { return tipShown_ ? tip_.get() : nullptr; }
 
  private:
   void Meet();
@@ -107,7 +109,16 @@ class Runtime {
   Control* captured_ = nullptr;
   Form* capturedForm_ = nullptr;  // a press on a window's own surface
   int held_ = 0;
-  bool captureLost_ = false;  // the pressed control went away before the release
+  bool captureLost_ = false;
+  // The tool tip of the control the pointer rests on.
+  void ShowToolTipWhenDue();
+  void HideToolTip();
+  double ToolTipDue() const;  // the real time of the next tool-tip change; a large value when none
+  Control* hover_ = nullptr;
+  double hoverSince_ = 0, tipShownAt_ = 0;
+  Point hoverAt_;
+  bool tipShown_ = false;
+  std::unique_ptr<ToolTipWindow> tip_;  // the pressed control went away before the release
   Control* focus_ = nullptr;
 
   double lastPresent_ = -1e9;

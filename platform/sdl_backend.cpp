@@ -303,6 +303,7 @@ class SdlBackend final : public Backend {
   int CreateWindow(const WindowSpec& wanted) override {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (!wanted.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (wanted.toolTip) flags |= SDL_WINDOW_TOOLTIP;
     SDL_Window* window = SDL_CreateWindow(wanted.title.c_str(), wanted.x, wanted.y, wanted.width, wanted.height, flags);
     if (window == nullptr) {
       throw std::runtime_error("cannot create window \"" + wanted.title + "\": " + SDL_GetError());

@@ -32,6 +32,7 @@ void Form1::Layout() {
   // Title bar: the icon and the two buttons lie over the strip.
   Picture(Barre, 1, 1, 300, 20, "barre.bmp");
   Picture(icon, 1, 1, 20, 20, "icon.bmp");
+  icon.ToolTipText = "About";
   Picture(bar[0], 260, 1, 20, 20, "bar_rest.bmp");
   Picture(bar[1], 377, 193, 20, 20, "bar_rest.bmp", false);
   Picture(bar[2], 353, 193, 20, 20, "bar_pressed.bmp", false);
