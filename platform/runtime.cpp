@@ -61,8 +61,6 @@ void Runtime::DoEvents() {
   }
 }
 
-void Runtime::SkipPasses(uint64_t n) { passes_ += std::min(n, PassesBeforeMeeting()); }
-
 uint64_t Runtime::StepPasses(uint64_t most) {
   if (most == 0) return 0;
   const uint64_t start = passes_;

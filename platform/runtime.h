@@ -45,7 +45,6 @@ class Runtime {
   uint64_t Passes() const { return passes_; }
   // How many passes can be made from here without meeting the real clock.
   uint64_t PassesBeforeMeeting() const { return nextMeeting_ - passes_ - 1; }
-  void SkipPasses(uint64_t n);  // n <= PassesBeforeMeeting(); StepPasses also sleeps less
   // Makes between 1 and `most` passes of a wait (none when `most` is 0) and returns how
   // many. Handlers can run only in the last of them, so the wait re-checks its flags after
   // each call. Passes before the next meeting are taken at once; where nothing can happen
