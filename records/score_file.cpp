@@ -41,8 +41,10 @@ void ReadFile(HighScoreTable& table, const std::string& path) {
 
 void SetDefaultRecords(HighScoreTable& table) {
   for (int i = 1; i <= 3; ++i) {
-    table.HighScores[i] = "0";
-    table.HighNames[i] = "-";
+    // One character each, written as such: GCC 12 at -O3 mistakes the assignment of a
+    // one-letter literal for an overlapping copy (a false -Wrestrict warning).
+    table.HighScores[i].assign(1, '0');
+    table.HighNames[i].assign(1, '-');
   }
 }
 
