@@ -1,0 +1,30 @@
+// What the game's command line asks for. Every option of the game is read here, so the
+// help text and the parser cannot drift apart.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace brixol {
+
+struct CommandLine {
+  enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+  Action action = Action::Play;
+  std::string error;  // Refuse: one line that says what was wrong
+};
+
+// Reads the arguments after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The version, as the build gives it ("1.0.0").
+const char* GameVersion();
+
+// The help text; its first line is the usage line that a refusal repeats.
+std::string HelpText();
+std::string UsageLine();
+
+// What main() does for a command line that does not start the game: prints the help, the
+// version or the refusal (stdout for the first two, stderr for the last) and gives the
+// exit status (0, 0, 2).
+int Answer(const CommandLine& commandLine);
+
+}  // namespace brixol
