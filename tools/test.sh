@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build, and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. The end-to-end tests start the real game under Xvfb.
+# UndefinedBehaviorSanitizer, both stopping on any warning. First of all it takes the
+# players' own start path, so a game that players cannot build or start fails the run;
+# the plain run's end-to-end tests then drive that very game under Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/tools/install_deps.sh" --tests
 jobs=$(nproc)
 
+version=$(bash "$root/tools/play.sh" --version)
+echo "The start command builds and starts: $version"
+[[ $version == "brixol "* ]]
+
 run_suite() {  # folder, extra cmake options...
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # The window back end's own tests want a display: they get a private Xvfb. The
   # end-to-end tests start one of their own.
   (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$jobs")
 }
 
-run_suite "$root/build-tests"
+run_suite "$root/build-tests" -DBRIXOL_GAME_EXE="$root/build/brixol"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build-sanitize" -DBRIXOL_SANITIZE=ON
