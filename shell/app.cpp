@@ -23,8 +23,15 @@ App::App(plat::Runtime& runtime, AppOptions options)
 bool App::Startup() {
   if (!options_.instanceLock.empty() && !lock_.Acquire(options_.instanceLock)) return false;
   records::SetDefaultKeys(game.keys);
-  const uint64_t count =
-      options_.measure ? options_.measure(form3, rt) : MeasureSpeed(form3, rt, [] { return plat::TimeText(); });
+  uint64_t count = 0;
+  try {
+    count = options_.measure ? options_.measure(form3, rt) : MeasureSpeed(form3, rt, [] { return plat::TimeText(); });
+    // A close asked for while the count ran (it does not look at the window system) is
+    // taken now, before any file is read.
+    rt.HandlePendingEvents();
+  } catch (const plat::ProgramEnd&) {
+    return false;  // Ctrl+C, SIGTERM or the session's end during the measurement
+  }
   game.SpeedFactor = SpeedFactorOf(count);
   rt.SetPassRate(PassRateOf(count));
   form1.break_[0].SetPicture(form1.break_[1].GetPicture());

@@ -28,7 +28,8 @@ class App {
   App(plat::Runtime& rt, AppOptions options);
 
   // The start-up sequence, then the main window shows. False when another copy of the
-  // game is running: nothing was shown, read or written.
+  // game is running (nothing was shown, read or written) or when the player ended the
+  // game during the start-up measurement (nothing was read or written).
   bool Startup();
   // Saves the table and the bindings, then ends the program.
   [[noreturn]] void QuitGame();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <stdexcept>
@@ -170,6 +171,35 @@ TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
   EXPECT_EQ(h.g.SpeedFactor, 3175.0);
   EXPECT_EQ(h.rt.PassRate(), 63'500'000.0);
   EXPECT_EQ(h.rt.PassesPerMeeting(), 63'500u);  // about one meeting per millisecond
+}
+
+// Ctrl+C, SIGTERM or the session's end while the machine is measured: the game ends
+// cleanly, having read and written nothing, whether the request comes while the wait
+// pumps the window system or while the count (which does not look at it) runs.
+TEST(Calibration, AQuitDuringTheMeasurementEndsStartUpWithoutTouchingAFile) {
+  struct Case { const char* when; bool pumpAfterwards; };
+  const Case cases[] = {{"while the wait pumps", true}, {"while the count runs", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    TempDir dir;
+    plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+    AppOptions options;
+    options.instanceLock.clear();
+    bool returned = false;
+    options.measure = [&](Form3&, plat::Runtime& rt) -> uint64_t {
+      plat::RawEvent quit;
+      quit.kind = plat::RawEvent::Kind::Quit;
+      headless.backend->Push(quit);
+      if (c.pumpAfterwards) rt.DoEvents();
+      returned = true;
+      return 200;
+    };
+    App app(*headless.rt, options);
+    EXPECT_FALSE(app.Startup());
+    EXPECT_EQ(returned, !c.pumpAfterwards);
+    EXPECT_FALSE(app.form1.IsShown());
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  }
 }
 
 }  // namespace
