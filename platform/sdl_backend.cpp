@@ -23,9 +23,12 @@ namespace plat {
 // Keys
 
 int VirtualKeyFromSdl(int keycode, int scancode) {
-  // Letters and digits as the layout names them.
+  // Letters as the layout names them.
   if (keycode >= SDLK_a && keycode <= SDLK_z) return 'A' + (keycode - SDLK_a);
-  if (keycode >= SDLK_0 && keycode <= SDLK_9) return '0' + (keycode - SDLK_0);
+  // The digit row by position, whatever the layout prints on it (a French keyboard puts
+  // & é " ' ( - è _ ç à there and the digits on Shift).
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+  if (scancode == SDL_SCANCODE_0) return '0';
 
   // Everything else by its place on the keyboard.
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return 112 + (scancode - SDL_SCANCODE_F1);
@@ -77,20 +80,22 @@ int VirtualKeyFromSdl(int keycode, int scancode) {
     case SDL_SCANCODE_SLASH: return 191;
     case SDL_SCANCODE_GRAVE: return 192;
     case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_BACKSLASH:
+    case SDL_SCANCODE_NONUSHASH: return 220;  // the same key on the two keyboard shapes
     case SDL_SCANCODE_RIGHTBRACKET: return 221;
     case SDL_SCANCODE_APOSTROPHE: return 222;
     case SDL_SCANCODE_NONUSBACKSLASH: return 226;
     default: break;
   }
 
-  // A layout whose letters are not Latin (Cyrillic, Greek...) still has A..Z and the
-  // digits on the same keys: take them by position so the player's keys keep working.
-  const bool nonLatinCharacter = keycode >= 128 && (keycode & SDLK_SCANCODE_MASK) == 0;
-  if (nonLatinCharacter) {
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'A' + (scancode - SDL_SCANCODE_A);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-    if (scancode == SDL_SCANCODE_0) return '0';
+  // A letter key that the layout gives a character which is no Latin letter.
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z && (keycode & SDLK_SCANCODE_MASK) == 0) {
+    // Cyrillic, Greek...: such a layout still has A..Z on the same keys, so take the
+    // letter by position and the player's keys keep working.
+    if (keycode >= 128) return 'A' + (scancode - SDL_SCANCODE_A);
+    // Punctuation on a letter key (the French "," where other layouts have M): the one
+    // OEM code left for a layout's own key, so that it differs from every key above.
+    if (keycode > ' ') return 223;
   }
   return 0;
 }

@@ -12,9 +12,9 @@ namespace plat {
 // std::runtime_error with SDL's message when no display can be opened.
 std::unique_ptr<Backend> MakeSdlBackend();
 
-// The Windows virtual-key code of a key, from SDL's key code (letters and digits, as the
-// keyboard layout names them) and scan code (every other key, by position). 0 for a key
-// the game has no code for.
+// The Windows virtual-key code of a key, from SDL's key code (letters, as the keyboard
+// layout names them) and scan code (the digit row, punctuation and every other key, by
+// position). 0 for a key the game has no code for.
 int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode);
 
 // Text through SDL_ttf; needs no display. The back end's Text() is one of these.

@@ -211,6 +211,56 @@ TEST(VirtualKeyTest, MapsSdlKeysToWindowsCodes) {
   }
 }
 
+// The printing keys of three keyboard layouts, as SDL reports them under each: every key
+// gets the code the same key has on Windows, and no two keys of a layout share one.
+TEST(VirtualKeyTest, EveryPrintingKeyOfUsGermanAndFrenchLayoutsHasItsOwnCode) {
+  struct Case {
+    int keycode, scancode, want;
+  };
+  struct Layout {
+    const char* name;
+    std::vector<Case> keys;
+  };
+  const Layout layouts[] = {
+      {"US", {{'`', SDL_SCANCODE_GRAVE, 192}, {'1', SDL_SCANCODE_1, 49}, {'0', SDL_SCANCODE_0, 48},
+              {'-', SDL_SCANCODE_MINUS, 189}, {'=', SDL_SCANCODE_EQUALS, 187}, {'q', SDL_SCANCODE_Q, 81},
+              {'[', SDL_SCANCODE_LEFTBRACKET, 219}, {']', SDL_SCANCODE_RIGHTBRACKET, 221},
+              {'\\', SDL_SCANCODE_BACKSLASH, 220}, {'a', SDL_SCANCODE_A, 65}, {';', SDL_SCANCODE_SEMICOLON, 186},
+              {'\'', SDL_SCANCODE_APOSTROPHE, 222}, {'z', SDL_SCANCODE_Z, 90}, {'m', SDL_SCANCODE_M, 77},
+              {',', SDL_SCANCODE_COMMA, 188}, {'.', SDL_SCANCODE_PERIOD, 190}, {'/', SDL_SCANCODE_SLASH, 191}}},
+      {"German", {{'^', SDL_SCANCODE_GRAVE, 192}, {'1', SDL_SCANCODE_1, 49}, {'0', SDL_SCANCODE_0, 48},
+                  {0xDF, SDL_SCANCODE_MINUS, 189},  // sharp s
+                  {0xB4, SDL_SCANCODE_EQUALS, 187},  // acute accent
+                  {'z', SDL_SCANCODE_Y, 90}, {'y', SDL_SCANCODE_Z, 89},
+                  {0xFC, SDL_SCANCODE_LEFTBRACKET, 219},  // u umlaut
+                  {'+', SDL_SCANCODE_RIGHTBRACKET, 221}, {'#', SDL_SCANCODE_BACKSLASH, 220},
+                  {0xF6, SDL_SCANCODE_SEMICOLON, 186},   // o umlaut
+                  {0xE4, SDL_SCANCODE_APOSTROPHE, 222},  // a umlaut
+                  {'<', SDL_SCANCODE_NONUSBACKSLASH, 226}, {',', SDL_SCANCODE_COMMA, 188},
+                  {'.', SDL_SCANCODE_PERIOD, 190}, {'-', SDL_SCANCODE_SLASH, 191}}},
+      {"French", {{0xB2, SDL_SCANCODE_GRAVE, 192},  // superscript two
+                  {'&', SDL_SCANCODE_1, 49}, {0xE9, SDL_SCANCODE_2, 50}, {'"', SDL_SCANCODE_3, 51},
+                  {'\'', SDL_SCANCODE_4, 52}, {'(', SDL_SCANCODE_5, 53}, {'-', SDL_SCANCODE_6, 54},
+                  {0xE8, SDL_SCANCODE_7, 55}, {'_', SDL_SCANCODE_8, 56}, {0xE7, SDL_SCANCODE_9, 57},
+                  {0xE0, SDL_SCANCODE_0, 48}, {')', SDL_SCANCODE_MINUS, 189}, {'=', SDL_SCANCODE_EQUALS, 187},
+                  {'a', SDL_SCANCODE_Q, 65}, {'q', SDL_SCANCODE_A, 81}, {'w', SDL_SCANCODE_Z, 87},
+                  {'^', SDL_SCANCODE_LEFTBRACKET, 219}, {'$', SDL_SCANCODE_RIGHTBRACKET, 221},
+                  {'*', SDL_SCANCODE_BACKSLASH, 220}, {'m', SDL_SCANCODE_SEMICOLON, 77},
+                  {0xF9, SDL_SCANCODE_APOSTROPHE, 222},  // u grave
+                  {'<', SDL_SCANCODE_NONUSBACKSLASH, 226}, {',', SDL_SCANCODE_M, 223},
+                  {';', SDL_SCANCODE_COMMA, 188}, {':', SDL_SCANCODE_PERIOD, 190}, {'!', SDL_SCANCODE_SLASH, 191}}},
+  };
+  for (const Layout& layout : layouts) {
+    std::vector<int> seen;
+    for (const Case& c : layout.keys) {
+      const int code = VirtualKeyFromSdl(c.keycode, c.scancode);
+      EXPECT_EQ(code, c.want) << layout.name << " keycode " << c.keycode << " scancode " << c.scancode;
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), code), 0) << layout.name << ": code " << code << " twice";
+      seen.push_back(code);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------
 // Files written by the tests
 
