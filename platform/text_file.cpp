@@ -37,6 +37,28 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+// The file a path finally names, following symbolic links (even one whose target does not
+// exist yet); the path itself when it is no link. A loop of links ends the search where
+// it stands, and the write then fails there as it would have anyway.
+std::string FinalTarget(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat info{};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+    const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return current;
+    std::string next(buffer.data(), static_cast<std::size_t>(n));
+    if (next.empty()) return current;
+    if (next.front() != '/') {
+      const std::size_t slash = current.find_last_of('/');
+      if (slash != std::string::npos) next = current.substr(0, slash + 1) + next;
+    }
+    current = next;
+  }
+  return current;
+}
+
 }  // namespace
 
 std::string CurrentDirectory() {
@@ -104,8 +126,12 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     text += line;
     text += "\r\n";
   }
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
+  // A file kept behind a link is replaced where it really lies, so the link stays a link.
+  const std::string target = FinalTarget(path);
+  struct stat old{};
+  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+  const std::string temp = target + ".tmp" + std::to_string(::getpid());
   int fd;
   do {
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -120,6 +146,13 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     ::unlink(temp.c_str());
     return false;
   };
+  // The new file keeps the permissions of the one it replaces (a new one gets the usual
+  // ones for the player's umask).
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    int err = errno;
+    ::close(fd);
+    return fail("cannot set the permissions of", temp, err);
+  }
   if (!WriteAll(fd, text)) {
     int err = errno;
     ::close(fd);
@@ -131,10 +164,10 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     return fail("cannot flush", temp, err);
   }
   if (::close(fd) != 0) return fail("cannot close", temp, errno);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace", path, errno);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace", target, errno);
 
   // Make the rename itself durable; the new file is in place whatever this returns.
-  int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

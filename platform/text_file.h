@@ -37,9 +37,11 @@ class LineReader {
 
 // Replaces a file by the given lines, each followed by CR LF. The text goes to a
 // temporary file in the same folder (path + ".tmp" + process id), is flushed to disk and
-// then renamed over `path`, so the file is either wholly old or wholly new. On failure
-// the old file stays untouched, the temporary file is removed, `error` says why and the
-// result is false.
+// then renamed over `path`, so the file is either wholly old or wholly new. When `path`
+// is a symbolic link, the file it points to is replaced (its temporary file beside it)
+// and the link stays; the replaced file's permission bits are kept. On failure the old
+// file stays untouched, the temporary file is removed, `error` says why and the result
+// is false.
 bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                           std::string& error);
 

@@ -102,6 +102,51 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"kept.txt"});
 }
 
+// A file kept behind a link (in another folder, through a chain, or not written yet) is
+// replaced where it lies: the link stays a link and the file keeps its permissions.
+TEST_F(TextFileTest, WriteThroughALinkKeepsTheLinkAndThePermissions) {
+  fs::create_directory("elsewhere");
+  struct Case { const char* what; std::string link, target, linkText; bool exists; };
+  const Case cases[] = {
+      {"relative link into a folder", "a.txt", "elsewhere/a.real", "elsewhere/a.real", true},
+      {"absolute link", "b.txt", "elsewhere/b.real", (dir_.Path() / "elsewhere/b.real").string(), true},
+      {"link to a link", "c.txt", "elsewhere/c.real", "c.hop", true},
+      {"link to a file not written yet", "d.txt", "elsewhere/d.real", "elsewhere/d.real", false},
+  };
+  fs::create_symlink("elsewhere/c.real", "c.hop");
+  for (const Case& c : cases) {
+    if (c.exists) {
+      WriteBytes(c.target, "old\r\n");
+      fs::permissions(c.target, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    fs::create_symlink(c.linkText, c.link);
+    std::string error;
+    ASSERT_TRUE(plat::WriteLinesAtomically(c.link, {"new"}, error)) << c.what << ": " << error;
+    EXPECT_TRUE(fs::is_symlink(c.link)) << c.what;
+    EXPECT_EQ(fs::read_symlink(c.link).string(), c.linkText) << c.what;
+    EXPECT_EQ(ReadBytes(c.target), "new\r\n") << c.what;
+    if (c.exists) {
+      EXPECT_EQ(fs::status(c.target).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write) << c.what;
+    }
+  }
+  // Nothing but the links, the files and the one hop: no temporary file anywhere.
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.txt", "b.txt", "c.hop", "c.txt", "d.txt", "elsewhere"}));
+  std::vector<std::string> inside;
+  for (const auto& entry : fs::directory_iterator(dir_.Path() / "elsewhere")) inside.push_back(entry.path().filename());
+  std::sort(inside.begin(), inside.end());
+  EXPECT_EQ(inside, (std::vector<std::string>{"a.real", "b.real", "c.real", "d.real"}));
+}
+
+TEST_F(TextFileTest, WriteKeepsThePermissionsOfThePlainFileItReplaces) {
+  WriteBytes("f.txt", "old\r\n");
+  fs::permissions("f.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::string error;
+  ASSERT_TRUE(plat::WriteLinesAtomically("f.txt", {"new"}, error)) << error;
+  EXPECT_EQ(fs::status("f.txt").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(TextFileTest, CurrentDirectoryHasNoTrailingSeparator) {
   EXPECT_EQ(plat::CurrentDirectory(), fs::current_path().string());
   fs::current_path("/");
