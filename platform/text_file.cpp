@@ -1,9 +1,12 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +62,26 @@ std::string FinalTarget(const std::string& path) {
   return current;
 }
 
+mode_t CurrentUmask() {
+  // The mask can only be read by setting it; it is put back at once.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+constexpr const char* kTemporaryInfix = ".tmp";
+
+// Whether `name` is one of our temporary names for `base`: base + ".tmp" + six letters
+// and digits, or base + ".tmp" + a process id.
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  const std::string prefix = base + kTemporaryInfix;
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string rest = name.substr(prefix.size());
+  const bool alphanumeric = std::all_of(rest.begin(), rest.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  const bool digits = std::all_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+  return alphanumeric && (rest.size() == 6 || digits);
+}
+
 }  // namespace
 
 std::string CurrentDirectory() {
@@ -74,16 +97,17 @@ std::string CurrentDirectory() {
 
 LineReader::LineReader(const std::string& path) : path_(path) {
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
-    throw RuntimeError(errno == ENOENT ? "File not found: " + path : Reason("Cannot open", path, errno));
+    if (errno == ENOENT) throw FileMissing("File not found: " + path);
+    throw FileUnreadable(Reason("Cannot open", path, errno));
   }
   struct stat info{};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    throw RuntimeError("Not a file: " + path);
+    throw FileUnreadable(path + " is not a plain file");
   }
 }
 
@@ -95,19 +119,22 @@ bool LineReader::Fill() {
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw RuntimeError(Reason("Cannot read", path_, errno));
+    if (n < 0) throw FileUnreadable(Reason("Cannot read", path_, errno));
     begin_ = 0;
     end_ = static_cast<std::size_t>(n);
     return n > 0;
   }
 }
 
-std::string LineReader::ReadLine() {
+std::string LineReader::ReadLine(std::size_t maxLength) {
   if (begin_ == end_ && !Fill()) throw RuntimeError("Input past end of file: " + path_);
   std::string line;
   for (;;) {
     if (begin_ == end_ && !Fill()) return line;  // last line without terminator
     char c = buffer_[begin_++];
+    if (line.size() == maxLength && c != '\n' && c != '\r') {
+      throw RuntimeError("Line longer than " + std::to_string(maxLength) + " characters in " + path_);
+    }
     if (c == '\n') return line;
     if (c == '\r') {
       if (begin_ < end_ || Fill()) {
@@ -131,13 +158,13 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
   struct stat old{};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  std::string temp = target + kTemporaryInfix + "XXXXXX";
   int fd;
   do {
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created exclusively, never through a link
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    error = Reason("cannot create", temp, errno);
+    error = Reason("cannot create a temporary file beside", target, errno);
     return false;  // nothing of ours to remove
   }
 
@@ -146,9 +173,10 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     ::unlink(temp.c_str());
     return false;
   };
-  // The new file keeps the permissions of the one it replaces (a new one gets the usual
-  // ones for the player's umask).
-  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+  // The new file keeps the permissions of the one it replaces; a new one gets the usual
+  // ones for the player's umask (the temporary file was made private).
+  const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+  if (::fchmod(fd, mode) != 0) {
     int err = errno;
     ::close(fd);
     return fail("cannot set the permissions of", temp, err);
@@ -173,6 +201,33 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     ::close(dir);
   }
   return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+  const std::string target = FinalTarget(path);
+  const std::string folder = FolderOf(target);
+  const std::size_t slash = target.find_last_of('/');
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryName(name, base)) continue;
+    const std::string found = folder + "/" + name;
+    struct stat info{};
+    if (::lstat(found.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()) {
+      ::unlink(found.c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
+bool KeepAside(const std::string& path, std::string& error) {
+  const std::string target = FinalTarget(path);
+  const std::string aside = target + ".damaged";
+  if (::rename(target.c_str(), aside.c_str()) == 0) return true;
+  error = Reason("cannot keep aside", target, errno);
+  return false;
 }
 
 }  // namespace plat

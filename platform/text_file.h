@@ -3,10 +3,24 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
+
 namespace plat {
+
+// The file is not there (a dangling link counts as not there): it may be created.
+struct FileMissing : RuntimeError {
+  using RuntimeError::RuntimeError;
+};
+
+// The file is there but cannot be read: no permission, an I/O error, or something that is
+// not a plain file (a folder, a FIFO, a device). It must be left as it is.
+struct FileUnreadable : RuntimeError {
+  using RuntimeError::RuntimeError;
+};
 
 // The current working directory without a trailing separator ("" for the root, so that
 // CurrentDirectory() + "/name" always names a file in it; "." when it cannot be found).
@@ -15,7 +29,8 @@ std::string CurrentDirectory();
 // Reads a text file one line at a time.
 class LineReader {
  public:
-  // Throws RuntimeError when the file cannot be opened for reading (missing, a folder, ...).
+  // Throws FileMissing or FileUnreadable when the file cannot be opened for reading. It
+  // never blocks: a FIFO or a device is refused as unreadable without being waited on.
   explicit LineReader(const std::string& path);
   ~LineReader();
   LineReader(const LineReader&) = delete;
@@ -23,8 +38,9 @@ class LineReader {
 
   // The next line without its terminator. A line ends at CR LF, at CR alone or at LF
   // alone; a last line without terminator still counts. Throws RuntimeError at the end
-  // of the file or on a read error.
-  std::string ReadLine();
+  // of the file or when the line is longer than `maxLength` (the rest is not read), and
+  // FileUnreadable on a read error.
+  std::string ReadLine(std::size_t maxLength = std::numeric_limits<std::size_t>::max());
 
  private:
   bool Fill();  // false at the end of the file
@@ -35,14 +51,25 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;
 };
 
-// Replaces a file by the given lines, each followed by CR LF. The text goes to a
-// temporary file in the same folder (path + ".tmp" + process id), is flushed to disk and
-// then renamed over `path`, so the file is either wholly old or wholly new. When `path`
-// is a symbolic link, the file it points to is replaced (its temporary file beside it)
-// and the link stays; the replaced file's permission bits are kept. On failure the old
-// file stays untouched, the temporary file is removed, `error` says why and the result
-// is false.
+// Replaces a file by the given lines, each followed by CR LF. The text goes to a new
+// temporary file in the same folder, named after the file with ".tmp" and six random
+// characters and created exclusively (nothing planted under such a name can redirect
+// it); it is flushed to disk and then renamed over `path`, so the file is either wholly
+// old or wholly new. When `path` is a symbolic link, the file it points to is replaced
+// (its temporary file beside it) and the link stays; the replaced file's permission bits
+// are kept. On failure the old file stays untouched, the temporary file is removed,
+// `error` says why and the result is false.
 bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                           std::string& error);
+
+// Removes the temporary files that a save of `path` left behind when it was killed: plain
+// files of this user beside the file, named as WriteLinesAtomically names them (or, from
+// older versions, with the process id in place of the random characters).
+void RemoveLeftoverTemporaries(const std::string& path);
+
+// Keeps a damaged file beside itself as path + ".damaged" (replacing an older one), so
+// that nothing the player had is destroyed when the file is made anew. False, with
+// `error` saying why, when it cannot be moved.
+bool KeepAside(const std::string& path, std::string& error);
 
 }  // namespace plat

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/harness.h"
+#include "tests/no_free_descriptors.h"
 #include "records/key_bindings.h"
 
 namespace {
@@ -123,9 +124,10 @@ TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
   fs::remove("keys.brx");
 
   WriteBytes("keys.brx", kDefaultFile);  // a good file, but the temporary cannot be made
-  const std::string temp = "keys.brx.tmp" + std::to_string(::getpid());
-  fs::create_directory(temp);
-  EXPECT_FALSE(records::SaveKeys(keys));
+  {
+    brixol::test::NoFreeFileDescriptors exhausted;
+    EXPECT_FALSE(records::SaveKeys(keys));
+  }
   EXPECT_EQ(ReadBytes("keys.brx"), kDefaultFile);
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "tests/harness.h"
+#include "tests/no_free_descriptors.h"
 #include "platform/errors.h"
 #include "records/score_file.h"
 
@@ -168,8 +169,10 @@ TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {
 
 TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
   WriteBytes("sco.brx", kDefaultFile);
-  fs::create_directory("sco.brx.tmp" + std::to_string(::getpid()));
-  EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"})));
+  {
+    brixol::test::NoFreeFileDescriptors exhausted;  // the temporary file cannot be made
+    EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"})));
+  }
   EXPECT_EQ(ReadBytes("sco.brx"), kDefaultFile);
 }
 

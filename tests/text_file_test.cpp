@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/no_free_descriptors.h"
 #include "platform/errors.h"
 #include "platform/instance_lock.h"
 #include "platform/text_file.h"
@@ -66,8 +69,21 @@ TEST_F(TextFileTest, ReadLineSplitsAtEveryKindOfLineEnd) {
 
 TEST_F(TextFileTest, OpeningSomethingThatIsNotAFileThrows) {
   fs::create_directory("folder");
-  EXPECT_THROW(plat::LineReader("missing.txt"), plat::RuntimeError);
-  EXPECT_THROW(plat::LineReader("folder"), plat::RuntimeError);
+  EXPECT_THROW(plat::LineReader("missing.txt"), plat::FileMissing);
+  fs::create_symlink("nowhere.txt", "dangling.txt");
+  EXPECT_THROW(plat::LineReader("dangling.txt"), plat::FileMissing);
+  EXPECT_THROW(plat::LineReader("folder"), plat::FileUnreadable);
+  // A FIFO nobody writes to is refused at once rather than waited on for ever.
+  ASSERT_EQ(::mkfifo("fifo.txt", 0600), 0);
+  EXPECT_THROW(plat::LineReader("fifo.txt"), plat::FileUnreadable);
+  EXPECT_THROW(plat::LineReader("/dev/zero"), plat::FileUnreadable);
+}
+
+TEST_F(TextFileTest, ALineLongerThanTheLimitIsRefusedWithoutReadingItAll) {
+  WriteBytes("f.txt", std::string(255, '7') + "\r\n" + std::string(256, '7') + "\r\n");
+  plat::LineReader reader("f.txt");
+  EXPECT_EQ(reader.ReadLine(255).size(), 255u);
+  EXPECT_THROW(reader.ReadLine(255), plat::RuntimeError);
 }
 
 TEST_F(TextFileTest, WriteLinesAtomicallyReplacesTheFileWithCrLfLines) {
@@ -82,24 +98,70 @@ TEST_F(TextFileTest, WriteLinesAtomicallyReplacesTheFileWithCrLfLines) {
 }
 
 TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
-  const std::string temp = "kept.txt.tmp" + std::to_string(::getpid());
-  struct Case { const char* what; std::string path; std::string blocker; };
-  const Case cases[] = {
-      {"target is a folder", "folder", "folder"},
-      {"temporary name taken by a folder", "kept.txt", temp},
-  };
   WriteBytes("kept.txt", "old\r\n");
+  fs::create_directory("folder");
+  struct Case { const char* what; std::string path; bool noDescriptors; };
+  const Case cases[] = {
+      {"target is a folder", "folder", false},
+      {"no temporary file can be made", "kept.txt", true},
+  };
   for (const Case& c : cases) {
-    fs::create_directory(c.blocker);
     std::string error;
-    EXPECT_FALSE(plat::WriteLinesAtomically(c.path, {"new"}, error)) << c.what;
+    bool written;
+    {
+      std::optional<brixol::test::NoFreeFileDescriptors> exhausted;
+      if (c.noDescriptors) exhausted.emplace();
+      written = plat::WriteLinesAtomically(c.path, {"new"}, error);
+    }
+    EXPECT_FALSE(written) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
     EXPECT_EQ(ReadBytes("kept.txt"), "old\r\n") << c.what;
-    EXPECT_TRUE(fs::is_directory(c.blocker)) << c.what;
-    EXPECT_FALSE(fs::exists("folder.tmp" + std::to_string(::getpid()))) << c.what;
-    fs::remove(c.blocker);
+    EXPECT_TRUE(fs::is_directory("folder")) << c.what;
   }
-  EXPECT_EQ(Entries(), std::vector<std::string>{"kept.txt"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "kept.txt"}));
+}
+
+// A link planted under the name a save might use for its temporary file (the old names
+// were the file's name, ".tmp" and the process id) leads the save nowhere: the file it
+// points to is untouched and the saved file is a plain file.
+TEST_F(TextFileTest, APlantedLinkCannotRedirectASave) {
+  WriteBytes("victim.txt", "precious\r\n");
+  WriteBytes("kept.txt", "old\r\n");
+  fs::create_symlink("victim.txt", "kept.txt.tmp" + std::to_string(::getpid()));
+  std::string error;
+  ASSERT_TRUE(plat::WriteLinesAtomically("kept.txt", {"new"}, error)) << error;
+  EXPECT_EQ(ReadBytes("victim.txt"), "precious\r\n");
+  EXPECT_FALSE(fs::is_symlink("kept.txt"));
+  EXPECT_EQ(ReadBytes("kept.txt"), "new\r\n");
+  // Two saves never use the same temporary name.
+  EXPECT_EQ(Entries().size(), 3u);
+}
+
+TEST_F(TextFileTest, LeftoverTemporariesOfASaveAreRemovedAndNothingElse) {
+  const std::vector<std::string> ours = {"sco.brx.tmpAb3xYz", "sco.brx.tmp12345", "sco.brx.tmp7"};
+  const std::vector<std::string> others = {"sco.brx", "sco.brx.tmp", "sco.brx.tmpAb3xY", "sco.brx.tmp-12345",
+                                           "keys.brx.tmpAb3xYz", "xsco.brx.tmpAb3xYz", "sco.brx.damaged"};
+  for (const auto& name : ours) WriteBytes(name, "partial");
+  for (const auto& name : others) WriteBytes(name, "keep");
+  fs::create_directory("sco.brx.tmpFolder");  // not a file: left alone
+  fs::create_symlink("sco.brx", "sco.brx.tmpLinkXy");  // not a plain file: left alone
+  plat::RemoveLeftoverTemporaries("sco.brx");
+  std::vector<std::string> expected = others;
+  expected.push_back("sco.brx.tmpFolder");
+  expected.push_back("sco.brx.tmpLinkXy");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(TextFileTest, KeepAsideMovesTheFileBesideItselfReplacingAnOlderCopy) {
+  WriteBytes("sco.brx", "damaged now");
+  WriteBytes("sco.brx.damaged", "damaged before");
+  std::string error;
+  ASSERT_TRUE(plat::KeepAside("sco.brx", error)) << error;
+  EXPECT_EQ(ReadBytes("sco.brx.damaged"), "damaged now");
+  EXPECT_FALSE(fs::exists("sco.brx"));
+  EXPECT_FALSE(plat::KeepAside("missing.brx", error));
+  EXPECT_FALSE(error.empty());
 }
 
 // A file kept behind a link (in another folder, through a chain, or not written yet) is
