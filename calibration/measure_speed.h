@@ -13,7 +13,11 @@ namespace brixol {
 // Reads the time of day as text whose last two characters are the seconds.
 using TimeSource = std::function<std::string()>;
 
-// Shows the window, measures, closes it, and returns the pass count of one second.
+// How long the measurement may wait for its count to start, in seconds of the real clock.
+constexpr double kLongestWaitForTheCount = 3.0;
+
+// Shows the window, measures, closes it, and returns the pass count of one second (0 when
+// the count could not start within kLongestWaitForTheCount).
 uint64_t MeasureSpeed(Form3& window, plat::Runtime& rt, const TimeSource& readTime);
 
 // The speed factor of a count: count / 4000.

@@ -52,25 +52,31 @@ struct Case {
   const char* name;
   std::vector<Stretch> script;
   uint64_t count;  // passes counted
-  uint64_t pumps;  // DoEvents calls, all in the wait for the next second
+  uint64_t pumps;  // DoEvents calls, all before the count
 };
 
-// Read order: the start second (repeated while 57..59), the wait (one pump per read that
-// does not show s + 1), s2, then the counting reads until s2 + 1 shows.
+// Read order: the start second (repeated while 57..59, one pump before each repeat), the
+// wait (one pump per read that does not show the next second), s2, then the counting
+// reads until the second changes.
 const Case kCases[] = {
     {"started at 56: waits for 57, counts until 58",
      {{"12:34:56", 1}, {"12:34:56", 3}, {"12:34:57", 1}, {"12:34:57", 1}, {"12:34:57", 5}, {"12:34:58", 1}}, 5, 3},
     {"started at 57: spins to 0, waits for 1, counts until 2",
      {{"12:34:57", 1}, {"12:34:58", 2}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:00", 2},
-      {"12:35:01", 1}, {"12:35:01", 1}, {"12:35:01", 4}, {"12:35:02", 1}}, 4, 2},
+      {"12:35:01", 1}, {"12:35:01", 1}, {"12:35:01", 4}, {"12:35:02", 1}}, 4, 7},
     {"started at 58",
      {{"12:34:58", 3}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:01", 1}, {"12:35:01", 1},
-      {"12:35:01", 7}, {"12:35:02", 1}}, 7, 0},
+      {"12:35:01", 7}, {"12:35:02", 1}}, 7, 5},
     {"started at 59",
      {{"23:59:59", 4}, {"00:00:00", 1}, {"00:00:00", 6}, {"00:00:01", 1}, {"00:00:01", 1},
-      {"00:00:01", 2}, {"00:00:02", 1}}, 2, 6},
+      {"00:00:01", 2}, {"00:00:02", 1}}, 2, 10},
     {"the clock turns over between the wait and the read of s2: counts until s + 3",
      {{"12:34:20", 1}, {"12:34:20", 2}, {"12:34:21", 1}, {"12:34:22", 1}, {"12:34:22", 6}, {"12:34:23", 1}}, 6, 2},
+    {"stopped past the change during the wait: starts at the next change",
+     {{"12:34:20", 1}, {"12:34:20", 2}, {"12:34:23", 1}, {"12:34:23", 3}, {"12:34:24", 1}, {"12:34:24", 1},
+      {"12:34:24", 4}, {"12:34:25", 1}}, 4, 6},
+    {"stopped during the count: the count ends at the change it sees",
+     {{"12:34:20", 1}, {"12:34:21", 1}, {"12:34:21", 1}, {"12:34:21", 3}, {"12:34:27", 1}}, 3, 0},
     {"the awaited second comes at the first counting pass: a count of 0",
      {{"12:34:10", 1}, {"12:34:11", 1}, {"12:34:11", 1}, {"12:34:12", 1}}, 0, 0},
 };
@@ -171,6 +177,28 @@ TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
   EXPECT_EQ(h.g.SpeedFactor, 3175.0);
   EXPECT_EQ(h.rt.PassRate(), 63'500'000.0);
   EXPECT_EQ(h.rt.PassesPerMeeting(), 63'500u);  // about one meeting per millisecond
+}
+
+// A clock whose second never changes while the real clock runs on: after three seconds the
+// measurement gives up with a count of 0 instead of waiting for ever.
+TEST(Calibration, ACountThatCannotStartWithinThreeSecondsIsZero) {
+  for (const char* stuck : {"12:34:20", "12:34:58"}) {
+    SCOPED_TRACE(stuck);
+    plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+    plat::Runtime& rt = *headless.rt;
+    Form3 window(rt);
+    int reads = 0;
+    auto readTime = [&] {
+      ++reads;
+      headless.backend->SleepUntil(headless.backend->Now() + 0.25);
+      return std::string(stuck);
+    };
+    EXPECT_EQ(MeasureSpeed(window, rt, readTime), 0u);
+    EXPECT_GE(reads, 12);  // about three seconds of reads
+    EXPECT_LE(reads, 14);
+    EXPECT_EQ(window.bar.Value(), 100);
+    EXPECT_FALSE(window.IsShown());
+  }
 }
 
 // Ctrl+C, SIGTERM or the session's end while the machine is measured: the game ends
