@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -273,8 +275,10 @@ class SdlBackend final : public Backend {
     // Closing the last window is the game's decision (a CloseRequest), not a Quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+      throw std::runtime_error(std::string("cannot open a display (") + SDL_GetError() + ")");
     }
+    RefuseInvisibleDriver();
+    ForwardHangUpAsTermination();
     // No sound is never an error: without a device the game plays silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       audioStarted_ = true;
@@ -304,6 +308,38 @@ class SdlBackend final : public Backend {
 
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Where no display can be opened, SDL falls back on drivers that show nothing. A game
+  // nobody can see would hold the single-copy lock and keep every later start out, so it
+  // does not start at all, unless the player asked for such a driver by name.
+  static void RefuseInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && *asked != '\0') return;
+    const std::string name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") return;
+    std::string reason = SDL_GetError();
+    if (reason.empty()) reason = "no window system answered; only the invisible \"" + name + "\" driver started";
+    SDL_Quit();
+    throw std::runtime_error("cannot open a display (" + reason + ")");
+  }
+
+  // A closed terminal (SIGHUP) ends the game like SIGTERM, which SDL turns into a quit
+  // request: the hang-up is passed on as one. Left alone when SDL does not handle SIGTERM
+  // or the hang-up is ignored (started through nohup).
+  static void ForwardHangUpAsTermination() {
+    struct sigaction current{};
+    if (::sigaction(SIGTERM, nullptr, &current) != 0 || current.sa_handler == SIG_DFL ||
+        current.sa_handler == SIG_IGN) {
+      return;
+    }
+    struct sigaction hangUp{};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler == SIG_IGN) return;
+    struct sigaction forward{};
+    forward.sa_handler = [](int) { ::raise(SIGTERM); };
+    sigemptyset(&forward.sa_mask);
+    ::sigaction(SIGHUP, &forward, nullptr);
+  }
 
   int CreateWindow(const WindowSpec& wanted) override {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
