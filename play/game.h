@@ -3,6 +3,7 @@
 // pump passes, inside which the other handlers run.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/cues.h"
 #include "platform/random.h"
@@ -51,6 +52,9 @@ class Game : public Module1 {
   void NameBoxKeyPress(int& keyAscii);
   void NameBoxKeyDown(int keyCode, int shift);
   void ShowRecords();  // the table labels take the table's texts
+
+  // Called when a name has entered the table (the shell saves it).
+  std::function<void()> TableChanged;
 
   // --- Counters: the label captions are the values ------------------------------------
   static double CounterValue(const plat::Label& label);

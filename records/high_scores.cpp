@@ -38,6 +38,7 @@ void Game::CommitName() {
   table.HighScores[place] = form1.Points.Caption();
   table.HighNames[place] = name;
   ShowRecords();
+  if (TableChanged) TableChanged();
 }
 
 void Game::ShowRecords() {

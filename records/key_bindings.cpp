@@ -12,6 +12,8 @@ namespace records {
 namespace {
 
 constexpr std::array<const char*, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
+// A key code is a few digits; a longer line is damage, and is not read whole.
+constexpr std::size_t kLongestKeyLine = 255;
 
 // A binding play can compare with a key event: a whole number among the key codes.
 bool IsKeyCode(const std::string& text) {
@@ -45,26 +47,25 @@ void SetDefaultKeys(KeyBindings& keys) {
   for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = kDefaultKeys[i];
 }
 
-void LoadKeys(KeyBindings& keys, const std::string& path) {
-  try {
+LoadReport LoadKeys(KeyBindings& keys, const std::string& path) {
+  auto read = [&] {
     plat::LineReader reader(path);
     std::array<std::string, 6> read;
     for (std::string& line : read) {
-      line = reader.ReadLine();
+      line = reader.ReadLine(kLongestKeyLine);
       if (!IsKeyCode(line)) throw plat::RuntimeError("Not a key code in " + path + ": " + line);
     }
     auto slots = keys.InFileOrder();
     for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = read[i];
-    return;
-  } catch (const plat::RuntimeError&) {
-    // The file is unreadable: fall through to the defaults.
-  }
-  SetDefaultKeys(keys);
-  std::string error;
-  if (!plat::WriteLinesAtomically(path, Lines(keys), error)) {
-    std::cerr << "brixol: " << path << " is unreadable and cannot be rewritten (" << error
-              << "); playing with the default keys\n";
-  }
+  };
+  auto makeAnew = [&] {
+    SetDefaultKeys(keys);
+    std::string error;
+    if (!plat::WriteLinesAtomically(path, Lines(keys), error)) {
+      std::cerr << "brixol: " << path << " cannot be made anew (" << error << "); playing with the default keys\n";
+    }
+  };
+  return ReadOrMakeAnew({path, "key bindings", "the default keys"}, read, makeAnew, [&] { SetDefaultKeys(keys); });
 }
 
 bool SaveKeys(const KeyBindings& keys, const std::string& path) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "records/load_report.h"
+
 namespace records {
 
 // Each binding is the decimal text of a Windows virtual-key code ("37" = left arrow).
@@ -15,16 +17,21 @@ struct KeyBindings {
   // The bindings in the order of the key file and of the key dialog's rows.
   std::array<std::string*, 6> InFileOrder();
   std::array<const std::string*, 6> InFileOrder() const;
+
+  bool operator==(const KeyBindings&) const = default;
 };
 
 // Arrows left/right, Y, X, arrow down, space bar: "37", "39", "89", "88", "40", "32".
 void SetDefaultKeys(KeyBindings& keys);
 
-// Reads the six lines of the key file. A missing file, fewer than six lines, or a line
-// that is not a whole number from 1 to 254 makes the file unreadable: the bindings then
-// take the defaults and the file is rewritten with them (a rewrite that fails is reported
-// on stderr; the defaults stay in memory). Lines after the sixth are ignored.
-void LoadKeys(KeyBindings& keys, const std::string& path = "keys.brx");
+// Reads the six lines of the key file. A missing file is made anew with the defaults.
+// Damaged content (fewer than six lines, a line longer than 255 characters, or a line that
+// is not a whole number from 1 to 254) is first kept aside as path + ".damaged", then
+// the file is made anew with the defaults (a rewrite that fails is reported on stderr;
+// the defaults stay in memory). A file that is there but cannot be read is left alone:
+// the defaults are played and the report says the file must not be written. Lines after
+// the sixth are ignored.
+LoadReport LoadKeys(KeyBindings& keys, const std::string& path = "keys.brx");
 
 // Writes the six bindings, one per CR LF line, replacing the file atomically. On failure
 // the old file stays, the reason goes to stderr and the result is false.

@@ -27,7 +27,8 @@ bool WriteFile(const HighScoreTable& table, const std::string& path, std::string
   return plat::WriteLinesAtomically(path, Lines(encoded), error);
 }
 
-// One try at reading the file into `table`; RuntimeError when it is unreadable.
+// One try at reading the file into `table`; throws as plat::LineReader does, and
+// RuntimeError for damaged content.
 void ReadFile(HighScoreTable& table, const std::string& path) {
   plat::LineReader reader(path);
   HighScoreTable read;
@@ -86,29 +87,27 @@ void DecodeRecords(HighScoreTable& table) {
   for (int i = 1; i <= 3; ++i) table.HighScores[i] = DecodeLine(table.HighScores[i]);
 }
 
-void LoadRecords(HighScoreTable& table, const std::string& path) {
-  try {
-    ReadFile(table, path);
-    return;
-  } catch (const plat::RuntimeError&) {
-    // Unreadable: replace it by the default file and read that.
-  }
+LoadReport LoadRecords(HighScoreTable& table, const std::string& path) {
   HighScoreTable defaults;
   SetDefaultRecords(defaults);
-  std::string error;
-  if (!WriteFile(defaults, path, error)) {
-    std::cerr << "brixol: " << path << " is unreadable and cannot be rewritten (" << error
-              << "); starting with an empty high-score table\n";
-  } else {
-    try {
-      ReadFile(table, path);  // once: the recovery never repeats
-      return;
-    } catch (const plat::RuntimeError& e) {
-      std::cerr << "brixol: " << path << " cannot be read even after rewriting it (" << e.what()
+  auto makeAnew = [&] {
+    std::string error;
+    if (!WriteFile(defaults, path, error)) {
+      std::cerr << "brixol: " << path << " cannot be made anew (" << error
                 << "); starting with an empty high-score table\n";
+    } else {
+      try {
+        ReadFile(table, path);  // once: the recovery never repeats
+        return;
+      } catch (const plat::RuntimeError& e) {
+        std::cerr << "brixol: " << path << " cannot be read even after making it anew (" << e.what()
+                  << "); starting with an empty high-score table\n";
+      }
     }
-  }
-  table = defaults;
+    table = defaults;
+  };
+  return ReadOrMakeAnew({path, "high-score table", "an empty table"}, [&] { ReadFile(table, path); }, makeAnew,
+                        [&] { table = defaults; });
 }
 
 bool SaveRecords(const HighScoreTable& table, const std::string& path) {

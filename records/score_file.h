@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/load_report.h"
+
 namespace records {
 
 // Index 1 is the best place; index 0 is unused.
@@ -32,11 +34,13 @@ std::string DecodeLine(std::string_view line);
 void EncodeRecords(HighScoreTable& table);
 void DecodeRecords(HighScoreTable& table);
 
-// Reads the six lines of the score file: three scores, then three names. A missing file,
-// fewer than six lines or a bad group replaces the file by the default one and reads it
-// again, once; should that fail too, the table keeps the defaults and stderr says why.
-// Lines after the sixth are ignored.
-void LoadRecords(HighScoreTable& table, const std::string& path = "sco.brx");
+// Reads the six lines of the score file: three scores, then three names. A missing file
+// is replaced by the default one, which is read again, once; so is damaged content (fewer
+// than six lines or a bad group), after the damaged file was kept aside as path +
+// ".damaged". Should that fail too, the table keeps the defaults and stderr says why. A
+// file that is there but cannot be read is left alone: the table starts empty and the
+// report says the file must not be written. Lines after the sixth are ignored.
+LoadReport LoadRecords(HighScoreTable& table, const std::string& path = "sco.brx");
 
 // Writes the encoded table, replacing the file atomically; the table itself stays plain.
 // On failure the old file stays, the reason goes to stderr and the result is false.

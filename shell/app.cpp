@@ -1,7 +1,10 @@
 #include "shell/app.h"
 
 #include "calibration/measure_speed.h"
+#include <iostream>
+
 #include "platform/clock.h"
+#include "platform/text_file.h"
 #include "records/key_bindings.h"
 #include "records/score_file.h"
 #include "shell/picture_button.h"
@@ -21,7 +24,10 @@ App::App(plat::Runtime& runtime, AppOptions options)
 }
 
 bool App::Startup() {
-  if (!options_.instanceLock.empty() && !lock_.Acquire(options_.instanceLock)) return false;
+  if (!options_.instanceLock.empty() && !lock_.Acquire(options_.instanceLock)) {
+    std::cerr << "brixol: the game is already running\n";
+    return false;
+  }
   records::SetDefaultKeys(game.keys);
   uint64_t count = 0;
   try {
@@ -36,17 +42,34 @@ bool App::Startup() {
   rt.SetPassRate(PassRateOf(count));
   form1.break_[0].SetPicture(form1.break_[1].GetPicture());
   game.DropDelay = 17000;
-  records::LoadKeys(game.keys);
-  records::LoadRecords(game.table);
+  // Saves cut short by a killed game left their temporary files: no other copy is saving.
+  plat::RemoveLeftoverTemporaries(kKeyFile);
+  plat::RemoveLeftoverTemporaries(kScoreFile);
+  const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
+  const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
+  keysWritable_ = keys.Writable();
+  tableWritable_ = table.Writable();
   game.ShowRecords();
   started_ = true;
   form1.Show();
+  // The player hears of a file that cannot be read once, in one box.
+  std::string problems = keys.problem;
+  if (!table.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + table.problem;
+  if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
   return true;
 }
 
+void App::SaveTable() {
+  if (tableWritable_) records::SaveRecords(game.table, kScoreFile);
+}
+
+void App::SaveKeys() {
+  if (keysWritable_) records::SaveKeys(game.keys, kKeyFile);
+}
+
 void App::QuitGame() {
-  records::SaveRecords(game.table);
-  records::SaveKeys(game.keys);
+  SaveTable();
+  SaveKeys();
   rt.EndProgram();
 }
 
@@ -64,6 +87,9 @@ void App::WireMainWindow() {
     rt.EndProgram();
   };
   rt.QuitRequest = form1.CloseRequest;
+  // A name that enters the table is kept at once: nothing that ends the game later (a
+  // lost display, a crash) can take it back.
+  game.TableChanged = [this] { SaveTable(); };
 
   form1.lose.MouseDown = [this](int index, int button, int shift, int x, int y) {
     game.LoseMouseDown(index, button, shift, x, y);

@@ -9,6 +9,7 @@
 #include "platform/instance_lock.h"
 #include "platform/runtime.h"
 #include "play/game.h"
+#include "records/key_bindings.h"
 #include "shell/about_box.h"
 #include "shell/form1.h"
 #include "shell/key_dialog.h"
@@ -33,6 +34,12 @@ class App {
   bool Startup();
   // Saves the table and the bindings, then ends the program.
   [[noreturn]] void QuitGame();
+  // Each saves its file, unless the file was there but could not be read at start-up.
+  void SaveTable();
+  void SaveKeys();
+
+  static constexpr const char* kKeyFile = "keys.brx";
+  static constexpr const char* kScoreFile = "sco.brx";
 
   plat::Runtime& rt;
   Form1 form1;
@@ -55,6 +62,8 @@ class App {
   AppOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
+  bool keysWritable_ = true, tableWritable_ = true;
+  records::KeyBindings keysAtDialogOpen_;  // to tell whether the key dialog changed them
 };
 
 }  // namespace brixol

@@ -40,6 +40,7 @@ void App::WireIconMenu() {
 }
 
 void App::OpenKeyDialog() {
+  keysAtDialogOpen_ = game.keys;
   form4.Load();
   form4.Move(form1.Left(), form1.Top());
   form4.Show();

@@ -144,6 +144,8 @@ void App::WireKeyDialog() {
                        form4.Unload();
                        form1.SetEnabled(true);
                        form1.ZOrder();
+                       // New bindings are kept at once, not only when the game is left.
+                       if (game.keys != keysAtDialogOpen_) SaveKeys();
                      }});
 
   // The dialog is dragged by its background (the frame included), its title and the

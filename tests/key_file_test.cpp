@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/harness.h"
@@ -81,14 +83,27 @@ TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
       {"zero", "37\r\n39\r\n89\r\n88\r\n40\r\n0\r\n", kDefaultKeys, true},
       {"255", "255\r\n39\r\n89\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
       {"fraction", "37\r\n39.5\r\n89\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
+      {"255 characters", std::string(253, '0') + "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n",
+       Keys{std::string(253, '0') + "37", "39", "89", "88", "40", "32"}, false},
+      {"256 characters", std::string(254, '0') + "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n", kDefaultKeys, true},
   };
   for (const Case& c : cases) {
     fs::remove("keys.brx");
+    fs::remove("keys.brx.damaged");
     if (c.file) WriteBytes("keys.brx", *c.file);
     records::KeyBindings keys = Stale();
-    records::LoadKeys(keys);
+    const records::LoadReport report = records::LoadKeys(keys);
     EXPECT_EQ(Texts(keys), c.expected) << c.what;
     EXPECT_EQ(ReadBytes("keys.brx"), c.recovered ? kDefaultFile : *c.file) << c.what;
+    EXPECT_EQ(report.outcome, c.recovered ? records::LoadReport::Outcome::Made : records::LoadReport::Outcome::Read)
+        << c.what;
+    EXPECT_TRUE(report.problem.empty()) << c.what;
+    // Damaged content is kept beside the file before it is made anew.
+    const bool damaged = c.recovered && c.file;
+    EXPECT_EQ(fs::exists("keys.brx.damaged"), damaged) << c.what;
+    if (damaged) {
+      EXPECT_EQ(ReadBytes("keys.brx.damaged"), *c.file) << c.what;
+    }
   }
   EXPECT_EQ(kDefaultFile.size(), 24u);
 }
@@ -99,6 +114,28 @@ TEST_F(KeyFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
   records::LoadKeys(keys);
   EXPECT_EQ(Texts(keys), kDefaultKeys);
   EXPECT_TRUE(fs::is_directory("keys.brx"));
+}
+
+// Something that is there but cannot be read is never written over: the defaults are
+// played, and the report names the file for the player.
+TEST_F(KeyFileTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
+  struct Case { const char* what; std::function<void()> make; fs::file_type type; };
+  const Case cases[] = {
+      {"a folder", [] { fs::create_directory("keys.brx"); }, fs::file_type::directory},
+      {"a FIFO", [] { ASSERT_EQ(::mkfifo("keys.brx", 0600), 0); }, fs::file_type::fifo},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all("keys.brx");
+    c.make();
+    records::KeyBindings keys = Stale();
+    const records::LoadReport report = records::LoadKeys(keys);
+    EXPECT_EQ(Texts(keys), kDefaultKeys) << c.what;
+    EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable) << c.what;
+    EXPECT_FALSE(report.Writable()) << c.what;
+    EXPECT_NE(report.problem.find("keys.brx"), std::string::npos) << report.problem;
+    EXPECT_EQ(fs::symlink_status("keys.brx").type(), c.type) << c.what;
+    EXPECT_FALSE(fs::exists("keys.brx.damaged")) << c.what;
+  }
 }
 
 TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/harness.h"
@@ -138,11 +139,19 @@ TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
   };
   for (const Case& c : cases) {
     fs::remove("sco.brx");
+    fs::remove("sco.brx.damaged");
     if (c.file) WriteBytes("sco.brx", *c.file);
     records::HighScoreTable table = Stale();
-    records::LoadRecords(table);
+    const records::LoadReport report = records::LoadRecords(table);
     EXPECT_EQ(TextsOf(table), c.expected) << c.what;
     EXPECT_EQ(ReadBytes("sco.brx"), c.recovered ? kDefaultFile : *c.file) << c.what;
+    EXPECT_TRUE(report.Writable()) << c.what;
+    // Damaged content is kept beside the file before it is made anew.
+    const bool damaged = c.recovered && c.file;
+    EXPECT_EQ(fs::exists("sco.brx.damaged"), damaged) << c.what;
+    if (damaged) {
+      EXPECT_EQ(ReadBytes("sco.brx.damaged"), *c.file) << c.what;
+    }
   }
   EXPECT_EQ(kDefaultFile.size(), 180u);
 }
@@ -150,9 +159,20 @@ TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
 TEST_F(ScoreFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
   fs::create_directory("sco.brx");
   records::HighScoreTable table = Stale();
-  records::LoadRecords(table);
+  const records::LoadReport report = records::LoadRecords(table);
   EXPECT_EQ(TextsOf(table), kDefaultTexts);
   EXPECT_TRUE(fs::is_directory("sco.brx"));
+  EXPECT_FALSE(report.Writable());
+  EXPECT_NE(report.problem.find("sco.brx"), std::string::npos) << report.problem;
+}
+
+TEST_F(ScoreFileTest, AFifoIsNeitherWaitedOnNorWrittenOver) {
+  ASSERT_EQ(::mkfifo("sco.brx", 0600), 0);
+  records::HighScoreTable table = Stale();
+  const records::LoadReport report = records::LoadRecords(table);
+  EXPECT_EQ(TextsOf(table), kDefaultTexts);
+  EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable);
+  EXPECT_EQ(fs::symlink_status("sco.brx").type(), fs::file_type::fifo);
 }
 
 TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {

@@ -1,0 +1,48 @@
+#include "records/load_report.h"
+
+#include <iostream>
+
+#include "platform/text_file.h"
+
+namespace records {
+
+namespace {
+
+LoadReport LeftAlone(const GameFile& file, const std::string& why) {
+  LoadReport report;
+  report.outcome = LoadReport::Outcome::Unreadable;
+  report.problem = "The " + file.holds + " in " + file.path + " cannot be read (" + why + "). The game plays with " +
+                   file.playsWith + " and leaves the file as it is.";
+  std::cerr << "brixol: " << report.problem << "\n";
+  return report;
+}
+
+}  // namespace
+
+LoadReport ReadOrMakeAnew(const GameFile& file, const std::function<void()>& read,
+                          const std::function<void()>& makeAnew, const std::function<void()>& useDefaults) {
+  LoadReport report;
+  try {
+    read();
+    return report;
+  } catch (const plat::FileMissing&) {
+    // Not there yet: made below.
+  } catch (const plat::FileUnreadable& e) {
+    useDefaults();
+    return LeftAlone(file, e.what());
+  } catch (const plat::RuntimeError& damage) {
+    // Damaged content: whatever the player had is kept before the file is made anew.
+    std::string error;
+    if (!plat::KeepAside(file.path, error)) {
+      useDefaults();
+      return LeftAlone(file, std::string(damage.what()) + ", and it cannot be kept aside: " + error);
+    }
+    std::cerr << "brixol: " << file.path << " was damaged (" << damage.what() << "); it is kept as " << file.path
+              << ".damaged and made anew\n";
+  }
+  report.outcome = LoadReport::Outcome::Made;
+  makeAnew();
+  return report;
+}
+
+}  // namespace records

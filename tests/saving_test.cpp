@@ -1,0 +1,102 @@
+// When the game's two files are written: a file it cannot read is never written over, a
+// name is kept as it enters the table, new bindings as the key dialog closes, and what a
+// killed save left behind is cleared away.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "records/score_file.h"
+#include "tests/harness.h"
+
+namespace brixol::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void OpenTheKeyDialog(Harness& h) {
+  h.Click(h.f.icon, 4, 4);  // a click on the icon opens "Keys"
+  h.Run();
+  ASSERT_TRUE(h.app->form4.IsShown());
+}
+
+TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
+  Harness h(200, 1, false);
+  ASSERT_EQ(::mkfifo("keys.brx", 0600), 0);
+  ASSERT_TRUE(h.app->Startup());
+  ASSERT_EQ(h.backend.messages.size(), 1u);
+  EXPECT_EQ(h.backend.messages[0].first, "BRIXOL");
+  EXPECT_NE(h.backend.messages[0].second.find("keys.brx"), std::string::npos) << h.backend.messages[0].second;
+  EXPECT_EQ(h.g.keys.KeyLeft, "37");  // the defaults are played
+  EXPECT_TRUE(fs::is_regular_file("sco.brx"));  // the other file is made as usual
+
+  h.g.keys.KeyLeft = "65";
+  h.g.table.HighNames[1] = "Zed";
+  h.Click(h.f.croix[0], 10, 10);
+  h.Run();
+  ASSERT_TRUE(h.rt.Ended());
+  EXPECT_EQ(fs::symlink_status("keys.brx").type(), fs::file_type::fifo);
+  records::HighScoreTable read;
+  records::LoadRecords(read);
+  EXPECT_EQ(read.HighNames[1], "Zed");
+  EXPECT_EQ(h.backend.messages.size(), 1u);  // once
+}
+
+TEST(Saving, GoodFilesShowNoMessage) {
+  Harness h;
+  EXPECT_TRUE(h.backend.messages.empty());
+}
+
+TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
+  Harness h;
+  h.Deadline();
+  h.PlayNewGame();  // 0 points reach the default table: the name box opens
+  h.Type(h.f, "AMY");
+  h.KeyDown(h.f, 13);  // the next game starts and the name enters the table
+  h.Deadline();
+  h.Run();
+  ASSERT_FALSE(h.rt.Ended());  // nobody closed the game
+  records::HighScoreTable read;
+  records::LoadRecords(read);
+  EXPECT_EQ(read.HighNames[1], "AMY");
+  EXPECT_EQ(read.HighScores[1], "0");
+}
+
+TEST(Saving, TheKeyDialogKeepsNewBindingsAsItClosesAndWritesNothingWithoutAChange) {
+  Harness h;
+  Form4& d = h.app->form4;
+  OpenTheKeyDialog(h);
+  h.Click(d.define[1], 10, 10);
+  h.KeyDown(d, 65);
+  h.Click(d.ok[0], 40, 14);
+  h.Run();
+  ASSERT_FALSE(h.rt.Ended());
+  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+
+  std::ofstream("keys.brx", std::ios::binary) << "marker";  // any write would replace it
+  OpenTheKeyDialog(h);
+  h.Click(d.ok[0], 40, 14);
+  h.Run();
+  EXPECT_EQ(ReadFile("keys.brx"), "marker");
+}
+
+TEST(Saving, WhatAKilledSaveLeftBehindIsClearedAtStartUp) {
+  Harness h(200, 1, false);
+  for (const char* name : {"sco.brx.tmpAb3xYz", "keys.brx.tmp4242", "notes.tmpAb3xYz"})
+    std::ofstream(name, std::ios::binary) << "partial";
+  ASSERT_TRUE(h.app->Startup());
+  EXPECT_FALSE(fs::exists("sco.brx.tmpAb3xYz"));
+  EXPECT_FALSE(fs::exists("keys.brx.tmp4242"));
+  EXPECT_TRUE(fs::exists("notes.tmpAb3xYz"));
+}
+
+}  // namespace
+}  // namespace brixol::test
