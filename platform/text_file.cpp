@@ -101,13 +101,13 @@ LineReader::LineReader(const std::string& path) : path_(path) {
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
     if (errno == ENOENT) throw FileMissing("File not found: " + path);
-    throw FileUnreadable(Reason("Cannot open", path, errno));
+    throw FileUnreadable(std::strerror(errno));
   }
   struct stat info{};
   if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    throw FileUnreadable(path + " is not a plain file");
+    throw FileUnreadable("it is not a plain file");
   }
 }
 
@@ -119,7 +119,7 @@ bool LineReader::Fill() {
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw FileUnreadable(Reason("Cannot read", path_, errno));
+    if (n < 0) throw FileUnreadable(std::strerror(errno));
     begin_ = 0;
     end_ = static_cast<std::size_t>(n);
     return n > 0;

@@ -17,7 +17,8 @@ struct FileMissing : RuntimeError {
 };
 
 // The file is there but cannot be read: no permission, an I/O error, or something that is
-// not a plain file (a folder, a FIFO, a device). It must be left as it is.
+// not a plain file (a folder, a FIFO, a device). It must be left as it is. The message is
+// the reason alone ("Permission denied").
 struct FileUnreadable : RuntimeError {
   using RuntimeError::RuntimeError;
 };

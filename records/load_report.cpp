@@ -11,9 +11,11 @@ namespace {
 LoadReport LeftAlone(const GameFile& file, const std::string& why) {
   LoadReport report;
   report.outcome = LoadReport::Outcome::Unreadable;
-  report.problem = "The " + file.holds + " in " + file.path + " cannot be read (" + why + "). The game plays with " +
-                   file.playsWith + " and leaves the file as it is.";
-  std::cerr << "brixol: " << report.problem << "\n";
+  // Short lines: a message box does not wrap them.
+  report.problem = "The " + file.holds + " in " + file.path + " cannot be read\n(" + why + ").\nThe game plays with " +
+                   file.playsWith + "\nand leaves the file as it is.";
+  std::cerr << "brixol: the " << file.holds << " in " << file.path << " cannot be read (" << why
+            << "); playing with " << file.playsWith << " and leaving the file as it is\n";
   return report;
 }
 
@@ -35,7 +37,7 @@ LoadReport ReadOrMakeAnew(const GameFile& file, const std::function<void()>& rea
     std::string error;
     if (!plat::KeepAside(file.path, error)) {
       useDefaults();
-      return LeftAlone(file, std::string(damage.what()) + ", and it cannot be kept aside: " + error);
+      return LeftAlone(file, "damaged, and " + error);
     }
     std::cerr << "brixol: " << file.path << " was damaged (" << damage.what() << "); it is kept as " << file.path
               << ".damaged and made anew\n";

@@ -24,3 +24,6 @@ run_suite() {  # folder, extra cmake options...
 run_suite "$root/build-tests" -DBRIXOL_GAME_EXE="$root/build/brixol"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build-sanitize" -DBRIXOL_SANITIZE=ON
+
+# The readers of the two files the player keeps, fuzzed for a short, fixed number of inputs.
+bash "$root/tools/fuzz.sh" --runs 30000

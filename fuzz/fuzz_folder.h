@@ -1,0 +1,34 @@
+// What the file fuzzers share: a private folder on a memory file system (so the saves'
+// flushes cost nothing), made the working folder once, and the game's chatter on stderr
+// silenced (the sanitizers write their reports to the descriptor directly).
+#pragma once
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace brixol::fuzz {
+
+inline void EnterPrivateFolder() {
+  static bool entered = false;
+  if (entered) return;
+  entered = true;
+  std::string folder = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/brixol-fuzz-XXXXXX");
+  if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
+    std::perror("brixol fuzz: cannot make a private folder");
+    std::abort();
+  }
+  std::cerr.rdbuf(nullptr);
+}
+
+// Puts `size` bytes into `path` as the player's file.
+inline void WriteInput(const char* path, const unsigned char* data, std::size_t size) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+}  // namespace brixol::fuzz

@@ -1,0 +1,24 @@
+// Any bytes as the key file: loading never crashes, every binding it leaves is a key code
+// from 1 to 254, and the file it leaves behind reads back the same bindings.
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/fuzz_folder.h"
+#include "platform/convert.h"
+#include "records/key_bindings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  brixol::fuzz::EnterPrivateFolder();
+  brixol::fuzz::WriteInput("keys.brx", data, size);
+  records::KeyBindings first, second;
+  const records::LoadReport report = records::LoadKeys(first, "keys.brx");
+  if (!report.Writable()) std::abort();
+  for (const std::string* key : first.InFileOrder()) {
+    if (key->size() > 255) std::abort();
+    const double code = plat::TextToNumber(*key);  // throws, and so fails, on a non-number
+    if (code < 1 || code > 254) std::abort();
+  }
+  const records::LoadReport again = records::LoadKeys(second, "keys.brx");
+  if (again.outcome != records::LoadReport::Outcome::Read || !(first == second)) std::abort();
+  return 0;
+}

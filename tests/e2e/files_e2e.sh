@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The game against odd files, signals and displays: a FIFO or an unreadable file is
+# neither waited on nor written over, a closed terminal saves like SIGTERM, a stalled
+# start-up does not spin for a minute, and without a display the game does not start.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+game=$1
+trap finish EXIT
+
+start_display || exit 1
+OWN_LOCK_DIR=$(mktemp -d)
+chmod 777 "$OWN_LOCK_DIR"
+export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
+
+launch() {  # folder, then the command's prefix (env, runuser...): sets PID
+  local folder=$1; shift
+  (cd "$folder" && exec "$@" "$game" >"$folder/.out" 2>"$folder/.err") &
+  PID=$!
+}
+main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1; }
+# SDL's message box is a top-level window titled like the main window, with no class.
+message_box() { xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1; }
+close_message_box() {  # clicks its OK button, centred near the bottom
+  local geometry w h x y
+  geometry=$(message_box | grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' | head -n 1)
+  IFS='x+' read -r w h x y <<<"$geometry"
+  xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
+}
+
+# --- A FIFO as the key file: start-up goes on, the player is told, the FIFO stays.
+folder=$(mktemp -d)
+mkfifo "$folder/keys.brx"
+launch "$folder" env
+check "a FIFO as keys.brx does not hang start-up" test -n "$(main_window)"
+for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
+check "a message box tells the player" test -n "$(message_box)"
+close_message_box
+for _ in $(seq 50); do [[ -z $(message_box) ]] && break; sleep 0.1; done
+check "its OK button closes it" test -z "$(message_box)"
+kill -TERM "$PID"; wait "$PID"; status=$?
+check "the game then ends on SIGTERM (status $status)" test $status -eq 0
+check "keys.brx is still the FIFO" test -p "$folder/keys.brx"
+check "sco.brx was made and saved" test -s "$folder/sco.brx"
+check "stderr names keys.brx" grep -q "keys.brx" "$folder/.err"
+rm -rf "$folder"
+
+# --- Files the player cannot read (the game runs as an unprivileged user).
+if id nobody >/dev/null 2>&1; then
+  folder=$(mktemp -d)
+  chmod 777 "$folder"
+  printf '65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n' >"$folder/keys.brx"
+  printf 'the table\r\n' >"$folder/sco.brx"
+  chmod 000 "$folder/keys.brx" "$folder/sco.brx"
+  launch "$folder" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$folder"
+  check "unreadable files: the game starts" test -n "$(main_window)"
+  for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
+  check "unreadable files: the player is told" test -n "$(message_box)"
+  close_message_box
+  kill -TERM "$PID"; wait "$PID"; status=$?
+  check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
+  check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
+  check "unreadable files: sco.brx is untouched" test "$(stat -c '%a %s' "$folder/sco.brx")" = "0 11"
+  check "unreadable files: stderr says why" grep -q "Permission denied" "$folder/.err"
+  rm -rf "$folder"
+fi
+
+# --- SIGHUP (a closed terminal) saves and ends like SIGTERM.
+folder=$(mktemp -d)
+launch "$folder" env
+check "the game starts" test -n "$(main_window)"
+rm -f "$folder/keys.brx" "$folder/sco.brx"
+kill -HUP "$PID"; wait "$PID"; status=$?
+check "SIGHUP ends the game with status 0 (got $status)" test $status -eq 0
+check "SIGHUP saves both files" test -s "$folder/keys.brx" -a -s "$folder/sco.brx"
+rm -rf "$folder"
+
+# --- A stall of the start-up measurement: stopped for 2.5 s, the game still comes up
+# within a few seconds instead of spinning until the minute comes round.
+folder=$(mktemp -d)
+launch "$folder" env
+timeout 20 xdotool search --sync --name '^Form3$' >/dev/null 2>&1
+kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
+check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
+cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
+check "and the measurement spun no more than 4 s of CPU ($cpu ticks)" test "$cpu" -lt 400
+kill -TERM "$PID"; wait "$PID"
+rm -rf "$folder"
+
+# --- A second copy says why it ends.
+folder=$(mktemp -d)
+launch "$folder" env
+main_window >/dev/null
+(cd "$folder" && timeout 10 "$game" >/dev/null 2>"$folder/.second")
+check "a second copy ends with status 0" test $? -eq 0
+check "and says the game is already running" grep -q "brixol: the game is already running" "$folder/.second"
+kill -TERM "$PID"; wait "$PID"
+rm -rf "$folder"
+
+# --- No display: no game, no lock, no file.
+for display in unset :77; do
+  folder=$(mktemp -d)
+  lockdir=$(mktemp -d)
+  if [[ $display == unset ]]; then
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+  else
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir DISPLAY=$display timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+  fi
+  status=$?
+  check "display $display: the game exits with status 1 (got $status)" test $status -eq 1
+  check "display $display: it says it cannot open a display" grep -q "^brixol: cannot open a display" "$folder.err"
+  check "display $display: no file and no lock" test -z "$(ls -A "$folder")$(ls -A "$lockdir")"
+  rm -rf "$folder" "$folder.err" "$lockdir"
+done
+# Asked for by name, the invisible driver is honoured.
+folder=$(mktemp -d)
+(cd "$folder" && SDL_VIDEODRIVER=offscreen exec "$game" >/dev/null 2>&1) &
+PID=$!
+for _ in $(seq 100); do [[ -s "$folder/sco.brx" ]] && break; sleep 0.1; done
+check "SDL_VIDEODRIVER=offscreen is honoured: the game runs" kill -0 "$PID"
+kill -TERM "$PID"; wait "$PID"
+rm -rf "$folder"
+
+# --- A lost display ends the game with one line and status 1; the table survives.
+folder=$(mktemp -d)
+launch "$folder" env
+main_window >/dev/null
+kill "$XVFB_PID"; XVFB_PID=
+wait "$PID"; status=$?
+check "a lost display ends the game with status 1 (got $status)" test $status -eq 1
+check "with one line on stderr" test "$(grep -vc '^ALSA' "$folder/.err")" -eq 1
+check "the table made at start-up is still there" test -s "$folder/sco.brx"
+rm -rf "$folder"
