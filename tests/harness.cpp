@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace brixol::test {
 
@@ -20,6 +22,13 @@ void ExpectPlacements(const std::vector<Placement>& rows) {
 }
 
 namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TempDir::TempDir() : old_(fs::current_path()) {
   static std::atomic<int> serial{0};

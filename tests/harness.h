@@ -26,6 +26,11 @@ constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyTurnLeft = 89, kKeyTurnRight = 
 // A cell of the well as (column, row).
 using Cell = std::pair<int, int>;
 
+// The whole content of a file, byte for byte (empty when it cannot be read), and a file
+// written with exactly these bytes.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
 // A fresh, empty working folder for the life of a test.
 class TempDir {
  public:

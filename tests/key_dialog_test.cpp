@@ -1,8 +1,6 @@
 // The key dialog: its layout, the wait for a key, the duplicate test, the default and ok
 // buttons, and the main window shut out while it is open.
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,13 +15,6 @@ using plat::kLeftButton;
 using plat::kRightButton;
 
 const std::pair<std::string, std::string> kWarning{"Warning", "Key is already define"};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::array<std::string, 6> Bindings(Game& g) {
   std::array<std::string, 6> out;
@@ -265,7 +256,7 @@ TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   h.PlayNewGame();
   EXPECT_TRUE(h.rt.Ended());
   EXPECT_EQ(h.g.GameOver, 0);  // the close button ended the program in the middle of the game
-  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+  EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -17,6 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using brixol::test::ReadBytes;
+using brixol::test::WriteBytes;
 
 const std::string kDefaultFile = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
 const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
@@ -24,13 +24,6 @@ const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class KeyFileTest : public ::testing::Test {
  protected:
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   static std::array<std::string, 6> Texts(const records::KeyBindings& keys) {
     std::array<std::string, 6> texts;
     auto slots = keys.InFileOrder();

@@ -1,19 +1,9 @@
 // The main window as the player first sees it, and the start-up and exit sequences.
-#include <fstream>
-#include <sstream>
-
 #include "tests/harness.h"
 
 namespace brixol::test {
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const std::string kDefaultKeys = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
 
@@ -87,13 +77,13 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   EXPECT_EQ(h.f.noms[2].Caption(), "-");
   EXPECT_EQ(h.f.scores[3].Caption(), "0");
   EXPECT_FALSE(h.f.noms[2].Visible());
-  EXPECT_EQ(ReadFile("keys.brx"), kDefaultKeys);
-  EXPECT_EQ(ReadFile("sco.brx").size(), 180u);
+  EXPECT_EQ(ReadBytes("keys.brx"), kDefaultKeys);
+  EXPECT_EQ(ReadBytes("sco.brx").size(), 180u);
 }
 
 TEST(MainWindow, StartUpReadsTheFilesIntoTheBindingsAndTheTable) {
   Harness h(200, 1, false);
-  std::ofstream("keys.brx", std::ios::binary) << "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n";
+  WriteBytes("keys.brx", "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
   records::HighScoreTable t;
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
@@ -113,7 +103,7 @@ TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
   h.Click(h.f.croix[0], 10, 10);
   h.Run();
   EXPECT_TRUE(h.rt.Ended());
-  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+  EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
   records::HighScoreTable read;
   records::LoadRecords(read);
   EXPECT_EQ(read.HighNames[1], "Zed");
@@ -128,14 +118,14 @@ TEST(MainWindow, ACloseRequestFromOutsideSavesLikeTheCloseButton) {
   h.backend.Push(quit);
   h.Run();
   EXPECT_TRUE(h.rt.Ended());
-  EXPECT_EQ(ReadFile("keys.brx"), "37\r\n70\r\n89\r\n88\r\n40\r\n32\r\n");
+  EXPECT_EQ(ReadBytes("keys.brx"), "37\r\n70\r\n89\r\n88\r\n40\r\n32\r\n");
 }
 
 TEST(MainWindow, ACloseRequestBeforeTheFilesAreReadSavesNothing) {
   Harness h(200, 1, false);
-  std::ofstream("keys.brx", std::ios::binary) << "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n";
+  WriteBytes("keys.brx", "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
   EXPECT_THROW(h.f.CloseRequest(), plat::ProgramEnd);
-  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
+  EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
 }
 
 }  // namespace brixol::test
