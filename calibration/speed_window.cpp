@@ -1,16 +1,10 @@
 #include "calibration/speed_window.h"
 
+#include "platform/placement.h"
+
 namespace brixol {
 
-namespace {
-
-void Place(plat::Control& c, int left, int top, int width, int height) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(true);
-}
-
-}  // namespace
+using plat::Place;
 
 Form3::Form3(plat::Runtime& rt) : plat::Form(rt, "Form3", 335, 46) {
   caption = "Form3";  // never shown: the window has no title bar
