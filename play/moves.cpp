@@ -1,7 +1,6 @@
 // The game keys: moving, turning and the two drop keys, plus the pause key passed on.
-#include "platform/convert.h"
-#include "platform/errors.h"
 #include "play/game.h"
+#include "records/key_bindings.h"
 
 namespace brixol {
 
@@ -9,15 +8,8 @@ namespace {
 
 constexpr int kPauseKey = 19;
 
-// A binding matches when its text reads as the key's code. A text that is not a number
-// (only a damaged key file could hold one) matches no key.
-bool BoundTo(const std::string& text, int keyCode) {
-  try {
-    return plat::TextToInteger(text) == keyCode;
-  } catch (const plat::RuntimeError&) {
-    return false;
-  }
-}
+// A binding matches when its text reads as the key's code.
+bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
 
 }  // namespace
 

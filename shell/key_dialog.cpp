@@ -3,11 +3,8 @@
 // another row holds it already. The main window reads the same six key texts, so a new
 // binding plays at once; the key file keeps it only when the game is left through the
 // close button.
-#include <optional>
 #include <string>
 
-#include "platform/convert.h"
-#include "platform/errors.h"
 #include "records/key_bindings.h"
 #include "shell/app.h"
 #include "shell/layout_helpers.h"
@@ -41,20 +38,8 @@ using layout::Picture;
 using layout::Place;
 using layout::Text;
 
-// A key label read as a number. A label that holds no number (only a damaged key file
-// can put one there) stands for no key at all: it equals no key code.
-std::optional<double> KeyCodeOf(const std::string& caption) {
-  try {
-    return plat::TextToNumber(caption);
-  } catch (const plat::RuntimeError&) {
-    return std::nullopt;
-  }
-}
-
-bool Holds(const plat::Label& label, int keyCode) {
-  const std::optional<double> code = KeyCodeOf(label.Caption());
-  return code && *code == keyCode;
-}
+// A key label holds a key when its caption reads as that key's code.
+bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(label.Caption()) == keyCode; }
 
 }  // namespace
 

@@ -52,6 +52,20 @@ TEST_F(KeyFileTest, DefaultsAreTheArrowsYXAndSpace) {
   EXPECT_EQ(Texts(keys), kDefaultKeys);
 }
 
+// The one reading of a binding's text that play, the key dialog and the key file share.
+TEST(KeyCode, ABindingStandsForTheWholeNumberItHoldsOrForNoKey) {
+  struct Case {
+    const char* text;
+    std::optional<int> code;
+  };
+  const Case cases[] = {
+      {"37", 37},          {" 39 ", 39},        {"88.0", 88},          {"-3", -3},
+      {"32767", 32767},    {"32768", std::nullopt}, {"37.5", std::nullopt}, {"abc", std::nullopt},
+      {"", std::nullopt},  {"4x", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(records::KeyCodeOf(c.text), c.code) << '"' << c.text << '"';
+}
+
 TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
   using Keys = std::array<std::string, 6>;
   struct Case {
