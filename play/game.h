@@ -7,8 +7,8 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "play/module1.h"
-#include "shell/form1.h"
+#include "play/game_state.h"
+#include "shell/main_window.h"
 
 namespace brixol {
 

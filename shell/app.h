@@ -10,8 +10,8 @@
 #include "platform/runtime.h"
 #include "play/game.h"
 #include "shell/about_box.h"
-#include "shell/form1.h"
 #include "shell/key_dialog.h"
+#include "shell/main_window.h"
 
 namespace brixol {
 

@@ -2,7 +2,7 @@
 // shares one pair of anchors, so one drag runs at a time.
 #pragma once
 #include "platform/form.h"
-#include "play/module1.h"
+#include "play/game_state.h"
 
 namespace brixol {
 
