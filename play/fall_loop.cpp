@@ -58,13 +58,13 @@ void Game::Passes(int64_t count) {
 int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFactor * factor) + 1; }
 
 void Game::BeginPieceSprites() {
-  form1.piece[0].SetPicture(form1.bloc[PieceColor].GetPicture());
+  form1.cellSprites[0].SetPicture(form1.cellPictures[PieceColor].GetPicture());
   for (int i = 1; i <= 4; ++i) {
     ++ImageCount;
     PieceImages[i] = ImageCount;
-    form1.piece.Load(ImageCount);
+    form1.cellSprites.Load(ImageCount);
     ImageLoaded[ImageCount] = -1;
-    plat::Image& sprite = form1.piece[ImageCount];
+    plat::Image& sprite = form1.cellSprites[ImageCount];
     sprite.SetLeft(PieceX[i] * 20 - 20);
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetVisible(true);
@@ -108,7 +108,7 @@ void Game::FallLoop() {
       if (lands) break;
       for (int k = 1; k <= 4; ++k) {
         ++PieceY[k];
-        form1.piece[PieceImages[k]].SetTop(PieceY[k] * 20 - 20);
+        form1.cellSprites[PieceImages[k]].SetTop(PieceY[k] * 20 - 20);
       }
     }
 
@@ -116,7 +116,7 @@ void Game::FallLoop() {
     for (int k = 1; k <= 4; ++k) {
       const int c = PieceX[k], r = PieceY[k];
       if (Grid(c, r) == 1 && GridImage(c, r) != 0) {
-        form1.piece.Unload(GridImage(c, r));
+        form1.cellSprites.Unload(GridImage(c, r));
         ImageLoaded[GridImage(c, r)] = 0;
       }
       Grid(c, r) = 1;
@@ -128,7 +128,7 @@ void Game::FallLoop() {
     if (GameOver == -1) return;
     cues.PlayCue("pose");
     for (int frame = PieceColor * 10; frame <= PieceColor * 10 + 4; ++frame) {
-      for (int i = 1; i <= 4; ++i) form1.piece[PieceImages[i]].SetPicture(form1.bloc[frame].GetPicture());
+      for (int i = 1; i <= 4; ++i) form1.cellSprites[PieceImages[i]].SetPicture(form1.cellPictures[frame].GetPicture());
       Passes(ShortWait(500));
     }
     ClearLines();

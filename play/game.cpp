@@ -4,7 +4,7 @@
 
 namespace brixol {
 
-Game::Game(plat::Runtime& runtime, Form1& mainWindow, uint64_t seed)
+Game::Game(plat::Runtime& runtime, MainWindow& mainWindow, uint64_t seed)
     : rt(runtime), form1(mainWindow), cues(runtime.GetBackend()), rnd(seed) {}
 
 double Game::CounterValue(const plat::Label& label) { return plat::TextToNumber(label.Caption()); }

@@ -1,4 +1,4 @@
-// The game's procedures, working on the state of Module1 and on the main window's
+// The game's procedures, working on the game state and on the main window's
 // controls. Play runs inside the handler that starts it; every wait is a count of event
 // pump passes, inside which the other handlers run.
 #pragma once
@@ -12,12 +12,12 @@
 
 namespace brixol {
 
-class Game : public Module1 {
+class Game : public GameState {
  public:
-  Game(plat::Runtime& rt, Form1& form1, uint64_t seed);
+  Game(plat::Runtime& rt, MainWindow& form1, uint64_t seed);
 
   plat::Runtime& rt;
-  Form1& form1;
+  MainWindow& form1;
   plat::CuePlayer cues;
   plat::Random rnd;
 

@@ -32,8 +32,8 @@ void Game::GameOverSequence() {
   for (int row = 17; row >= 1; --row) {
     for (int col = 9; col >= 1; --col) {
       ++tile;
-      form1.lose.Load(tile);
-      plat::Image& t = form1.lose[tile];
+      form1.gameOverTiles.Load(tile);
+      plat::Image& t = form1.gameOverTiles[tile];
       t.ZOrder();
       t.SetLeft(col * 20 - 20);
       t.SetTop(row * 20 - 20);
@@ -42,11 +42,11 @@ void Game::GameOverSequence() {
     }
     Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
   }
-  form1.over.ZOrder();
-  form1.over.SetVisible(true);
+  form1.gameOverText.ZOrder();
+  form1.gameOverText.SetVisible(true);
   for (int k = 1; k <= ImageCount; ++k) {
     if (ImageLoaded[k] == -1) {
-      form1.piece.Unload(k);
+      form1.cellSprites.Unload(k);
       ImageLoaded[k] = 0;
     }
   }
@@ -64,7 +64,7 @@ void Game::GameOverSequence() {
 void Game::LoseMouseDown(int index, int, int shift, int, int) {
   if (index != kGestureTile || shift != plat::kShiftMask) return;
   AllBars = static_cast<int16_t>(~AllBars);
-  form1.lose[kGestureTile].SetBorderStyle(AllBars == -1 ? 1 : 0);
+  form1.gameOverTiles[kGestureTile].SetBorderStyle(AllBars == -1 ? 1 : 0);
 }
 
 }  // namespace brixol

@@ -9,7 +9,7 @@
 
 namespace brixol {
 
-struct Module1 {
+struct GameState {
   // The well: 1 where a cell is filled; the sprite showing it (0: none of its own).
   WellArray<int16_t> Grid;
   WellArray<int32_t> GridImage;

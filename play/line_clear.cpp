@@ -13,14 +13,14 @@ void Game::ClearLines() {
 
     cues.PlayCue("enl\xC3\xA8ve");  // the cue starts before any counter changes
     ++removed;
-    SetCounter(form1.lignes, CounterValue(form1.lignes) + 1);
-    SetCounter(form1.Points, CounterValue(form1.Points) + 10 * removed);
-    SetCounter(form1.Level, plat::IntegerPart((CounterValue(form1.Points) + 400) / 400));
+    SetCounter(form1.linesCounter, CounterValue(form1.linesCounter) + 1);
+    SetCounter(form1.pointsCounter, CounterValue(form1.pointsCounter) + 10 * removed);
+    SetCounter(form1.levelCounter, plat::IntegerPart((CounterValue(form1.pointsCounter) + 400) / 400));
 
     for (int c = 1; c <= 9; ++c) {
       Grid(c, row) = 0;
       if (const int32_t sprite = GridImage(c, row)) {
-        form1.piece.Unload(sprite);
+        form1.cellSprites.Unload(sprite);
         ImageLoaded[sprite] = 0;
       }
       GridImage(c, row) = 0;
@@ -32,7 +32,7 @@ void Game::ClearLines() {
         Grid(c, r + 1) = 1;
         Grid(c, r) = 0;
         if (const int32_t sprite = GridImage(c, r)) {
-          plat::Image& image = form1.piece[sprite];
+          plat::Image& image = form1.cellSprites[sprite];
           image.SetTop(image.Top() + 20);
         }
         GridImage(c, r + 1) = GridImage(c, r);
@@ -40,7 +40,7 @@ void Game::ClearLines() {
       }
     }
   }
-  if (removed == 4) SetCounter(form1.Brixol, CounterValue(form1.Brixol) + 1);
+  if (removed == 4) SetCounter(form1.fourRowClearsCounter, CounterValue(form1.fourRowClearsCounter) + 1);
   DropDelay = DropDelay - (removed * 75) * SpeedFactor;
 }
 

@@ -10,9 +10,9 @@
 namespace brixol {
 
 App::App(plat::Runtime& runtime, AppOptions options)
-    : rt(runtime), form1(runtime), game(runtime, form1, options.seed), form2(runtime), form3(runtime),
-      form4(runtime), options_(std::move(options)) {
-  form1.SetWindowState(plat::WindowState::Normal);
+    : rt(runtime), mainWindow(runtime), game(runtime, mainWindow, options.seed), aboutBox(runtime), speedWindow(runtime),
+      keyDialog(runtime), options_(std::move(options)) {
+  mainWindow.SetWindowState(plat::WindowState::Normal);
   WireMainWindow();
   WireTitleBar();
   WireIconMenu();
@@ -24,16 +24,16 @@ bool App::Startup() {
   if (!options_.instanceLock.empty() && !lock_.Acquire(options_.instanceLock)) return false;
   records::SetDefaultKeys(game.keys);
   const uint64_t count =
-      options_.measure ? options_.measure(form3, rt) : MeasureSpeed(form3, rt, [] { return plat::TimeText(); });
+      options_.measure ? options_.measure(speedWindow, rt) : MeasureSpeed(speedWindow, rt, [] { return plat::TimeText(); });
   game.SpeedFactor = SpeedFactorOf(count);
   rt.SetPassRate(PassRateOf(count));
-  form1.break_[0].SetPicture(form1.break_[1].GetPicture());
+  mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
   game.DropDelay = 17000;
   records::LoadKeys(game.keys);
   records::LoadRecords(game.table);
   game.ShowRecords();
   started_ = true;
-  form1.Show();
+  mainWindow.Show();
   return true;
 }
 
@@ -44,35 +44,36 @@ void App::QuitGame() {
 }
 
 void App::WireMainWindow() {
-  form1.KeyDown = [this](int key, int shift) { game.KeyDown(key, shift); };
-  form1.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
+  mainWindow.KeyDown = [this](int key, int shift) { game.KeyDown(key, shift); };
+  mainWindow.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
   // Minimizing a running game pauses it; restoring never resumes it.
-  form1.Resize = [this] {
-    if (form1.GetWindowState() == plat::WindowState::Minimized && game.Paused == 0) game.TogglePause();
+  mainWindow.Resize = [this] {
+    if (mainWindow.GetWindowState() == plat::WindowState::Minimized && game.Paused == 0) game.TogglePause();
   };
   // A close request from outside the window saves like the close button, so the table and
   // the bindings are never lost. Before start-up has read the files there is nothing to save.
-  form1.CloseRequest = [this] {
+  mainWindow.CloseRequest = [this] {
     if (started_) QuitGame();
     rt.EndProgram();
   };
-  rt.QuitRequest = form1.CloseRequest;
+  rt.QuitRequest = mainWindow.CloseRequest;
 
-  form1.lose.MouseDown = [this](int index, int button, int shift, int x, int y) {
+  mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
     game.LoseMouseDown(index, button, shift, x, y);
   };
-  form1.score2.KeyPress = [this](int& key) { game.NameBoxKeyPress(key); };
-  form1.score2.KeyDown = [this](int key, int shift) { game.NameBoxKeyDown(key, shift); };
+  mainWindow.nameBox.KeyPress = [this](int& key) { game.NameBoxKeyPress(key); };
+  mainWindow.nameBox.KeyDown = [this](int key, int shift) { game.NameBoxKeyDown(key, shift); };
 
-  MakePictureButton({&form1.niou, &form1.n, false, [this] { game.NewGame(); }});
-  form1.b.MouseDown = [this](int, int, int, int) { game.TogglePause(); };
+  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { game.NewGame(); }});
+  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { game.TogglePause(); };
 }
 
 void App::WireTitleBar() {
-  MakeDragSurface(form1.Barre, form1, game);
-  form1.Barre.DblClick = [this] { form1.SetWindowState(plat::WindowState::Minimized); };
-  MakePictureButton({&form1.bar, &form1.bar[0], true, [this] { form1.SetWindowState(plat::WindowState::Minimized); }});
-  MakePictureButton({&form1.croix, &form1.croix[0], true, [this] { QuitGame(); }});
+  MakeDragSurface(mainWindow.titleBar, mainWindow, game);
+  mainWindow.titleBar.DblClick = [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); };
+  MakePictureButton({&mainWindow.minimizeButton, &mainWindow.minimizeButton[0], true,
+                     [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); }});
+  MakePictureButton({&mainWindow.closeButton, &mainWindow.closeButton[0], true, [this] { QuitGame(); }});
 }
 
 }  // namespace brixol

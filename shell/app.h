@@ -20,7 +20,7 @@ struct AppOptions {
   // The lock that keeps a second copy from starting; empty: no lock (tests).
   std::string instanceLock = "brixol";
   // The start-up measurement; tests put a fixed count here.
-  std::function<uint64_t(Form3&, plat::Runtime&)> measure;
+  std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
 };
 
 class App {
@@ -34,11 +34,11 @@ class App {
   [[noreturn]] void QuitGame();
 
   plat::Runtime& rt;
-  Form1 form1;
+  MainWindow mainWindow;
   Game game;
-  Form2 form2;
-  Form3 form3;
-  Form4 form4;
+  AboutBox aboutBox;
+  SpeedWindow speedWindow;
+  KeyDialog keyDialog;
 
   // The icon menu and the dialogs it opens.
   void OpenKeyDialog();

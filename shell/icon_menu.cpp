@@ -11,46 +11,46 @@ constexpr uint32_t kHighlight = plat::Rgb(0, 0, 255);
 }  // namespace
 
 void App::WireIconMenu() {
-  form1.icon.MouseDown = [this](int button, int, int x, int y) {
+  mainWindow.icon.MouseDown = [this](int button, int, int x, int y) {
     if (button != plat::kLeftButton) return;
-    form1.menu.Move(x, y);  // one pixel left of and above the pointer
-    form1.menu.SetVisible(true);
+    mainWindow.iconMenu.Move(x, y);  // one pixel left of and above the pointer
+    mainWindow.iconMenu.SetVisible(true);
     if (game.Paused == 0) game.TogglePause();
   };
-  form1.icon.MouseMove = [this](int, int, int, int y) {
-    const double middle = form1.menu.Top() + form1.menu.Height() / 2.0;
+  mainWindow.icon.MouseMove = [this](int, int, int, int y) {
+    const double middle = mainWindow.iconMenu.Top() + mainWindow.iconMenu.Height() / 2.0;
     if (y >= middle) {
-      form1.Label7.SetForeColor(plat::kBlack);
-      form1.Label6.SetForeColor(kHighlight);
+      mainWindow.keysEntry.SetForeColor(plat::kBlack);
+      mainWindow.aboutEntry.SetForeColor(kHighlight);
     }
     if (y <= middle) {
-      form1.Label7.SetForeColor(kHighlight);
-      form1.Label6.SetForeColor(plat::kBlack);
+      mainWindow.keysEntry.SetForeColor(kHighlight);
+      mainWindow.aboutEntry.SetForeColor(plat::kBlack);
     }
   };
-  form1.icon.MouseUp = [this](int, int, int x, int y) {
-    const int left = form1.menu.Left(), top = form1.menu.Top();
-    const int width = form1.menu.Width(), height = form1.menu.Height();
+  mainWindow.icon.MouseUp = [this](int, int, int x, int y) {
+    const int left = mainWindow.iconMenu.Left(), top = mainWindow.iconMenu.Top();
+    const int width = mainWindow.iconMenu.Width(), height = mainWindow.iconMenu.Height();
     const double middle = top + height / 2.0;
     const bool across = left <= x && x <= left + width;
     if (across && top <= y && y <= middle) OpenKeyDialog();
     if (across && middle <= y && y <= top + height) OpenAboutBox();
-    form1.menu.SetVisible(false);
+    mainWindow.iconMenu.SetVisible(false);
   };
 }
 
 void App::OpenKeyDialog() {
-  form4.Load();
-  form4.Move(form1.Left(), form1.Top());
-  form4.Show();
-  form1.SetEnabled(false);
+  keyDialog.Load();
+  keyDialog.Move(mainWindow.Left(), mainWindow.Top());
+  keyDialog.Show();
+  mainWindow.SetEnabled(false);
 }
 
 // One about box: showing it while it is open brings up the same box where it stands; a
 // box opened afresh starts at its own place.
 void App::OpenAboutBox() {
-  if (!form2.IsShown()) form2.Move(Form2::kLeft, Form2::kTop);
-  form2.Show();
+  if (!aboutBox.IsShown()) aboutBox.Move(AboutBox::kLeft, AboutBox::kTop);
+  aboutBox.Show();
 }
 
 }  // namespace brixol

@@ -43,101 +43,101 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-Form4::Form4(plat::Runtime& rt) : plat::Form(rt, "Form4", 246, 266) {
+KeyDialog::KeyDialog(plat::Runtime& rt) : plat::Form(rt, "Form4", 246, 266) {
   caption = "KEY";
   showInTaskbar = false;
   keyPreview = true;
   Layout();
 }
 
-void Form4::Layout() {
+void KeyDialog::Layout() {
   SetBackColor(kDialogGrey);
   SetPicture(nullptr);
 
-  Place(Shape1, 0, 0, 246, 266);
-  Picture(keys, 8, 8, 62, 31, "keys_title.bmp");
+  Place(frame, 0, 0, 246, 266);
+  Picture(title, 8, 8, 62, 31, "keys_title.bmp");
 
   for (int i = 1; i <= 6; ++i) {
     const int top = 40 + kRowStep * (i - 1);
-    Text(Label[i], 8, top + 8, kRows[i].labelWidth, 17, kRows[i].action, Align::Left);
-    Picture(define[i], 128, top, 56, 29, "define_rest.bmp");
-    Text(nombre[i], 200, top + 8, 25, 17, kRows[i].layoutKey, Align::Right);
+    Text(actionLabels[i], 8, top + 8, kRows[i].labelWidth, 17, kRows[i].action, Align::Left);
+    Picture(defineButtons[i], 128, top, 56, 29, "define_rest.bmp");
+    Text(keyLabels[i], 200, top + 8, 25, 17, kRows[i].layoutKey, Align::Right);
   }
 
-  Picture(default_[0], 48, 224, 82, 32, "default_rest.bmp");
-  Picture(ok[0], 144, 224, 81, 29, "ok_rest.bmp");
+  Picture(defaultButton[0], 48, 224, 82, 32, "default_rest.bmp");
+  Picture(okButton[0], 144, 224, 81, 29, "ok_rest.bmp");
 
   // The holders lie below the visible area.
-  Picture(define[7], 48, 304, 56, 29, "define_rest.bmp", false);
-  Picture(define[8], 48, 336, 52, 28, "define_wait.bmp", false);
-  Picture(default_[1], 112, 304, 82, 32, "default_rest.bmp", false);
-  Picture(default_[2], 112, 336, 82, 32, "default_pressed.bmp", false);
-  Picture(ok[1], 200, 304, 81, 29, "ok_rest.bmp", false);
-  Picture(ok[2], 200, 336, 81, 29, "ok_pressed.bmp", false);
+  Picture(defineButtons[7], 48, 304, 56, 29, "define_rest.bmp", false);
+  Picture(defineButtons[8], 48, 336, 52, 28, "define_wait.bmp", false);
+  Picture(defaultButton[1], 112, 304, 82, 32, "default_rest.bmp", false);
+  Picture(defaultButton[2], 112, 336, 82, 32, "default_pressed.bmp", false);
+  Picture(okButton[1], 200, 304, 81, 29, "ok_rest.bmp", false);
+  Picture(okButton[2], 200, 336, 81, 29, "ok_pressed.bmp", false);
 }
 
 void App::WireKeyDialog() {
   // The key labels show the bindings as they stand now.
   auto showKeys = [this] {
     auto texts = game.keys.InFileOrder();
-    for (int i = 1; i <= 6; ++i) form4.nombre[i].SetCaption(*texts[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= 6; ++i) keyDialog.keyLabels[i].SetCaption(*texts[static_cast<size_t>(i - 1)]);
   };
 
-  form4.OnLoad = [this, showKeys] {
+  keyDialog.OnLoad = [this, showKeys] {
     game.DefiningKey = 0;
     showKeys();
   };
 
   // Any mouse button on a define button starts the wait for that row's key. Every other
   // button of the dialog is off until a key is taken.
-  form4.define.MouseDown = [this](int index, int, int, int, int) {
+  keyDialog.defineButtons.MouseDown = [this](int index, int, int, int, int) {
     if (index < 1 || index > 6) return;  // the hidden holders
-    for (int i = 1; i <= 6; ++i) form4.define[i].SetEnabled(false);
-    form4.define[index].SetPicture(form4.define[8].GetPicture());
-    form4.ok[0].SetEnabled(false);
-    form4.default_[0].SetEnabled(false);
+    for (int i = 1; i <= 6; ++i) keyDialog.defineButtons[i].SetEnabled(false);
+    keyDialog.defineButtons[index].SetPicture(keyDialog.defineButtons[8].GetPicture());
+    keyDialog.okButton[0].SetEnabled(false);
+    keyDialog.defaultButton[0].SetEnabled(false);
     game.DefiningKey = static_cast<int16_t>(index);
   };
 
-  form4.KeyDown = [this, showKeys](int keyCode, int) {
+  keyDialog.KeyDown = [this, showKeys](int keyCode, int) {
     const int row = game.DefiningKey;
     if (row == 0) return;
     // A key another row holds is refused, and the row goes on waiting. The row's own key
     // is always taken, even when another row holds the same code.
-    const bool ownKey = Holds(form4.nombre[row], keyCode);
+    const bool ownKey = Holds(keyDialog.keyLabels[row], keyCode);
     for (int j = 1; j <= 6; ++j) {
-      if (Holds(form4.nombre[j], keyCode) && !ownKey) {
+      if (Holds(keyDialog.keyLabels[j], keyCode) && !ownKey) {
         rt.MsgBox("Key is already define", "Warning");
         return;
       }
     }
     *game.keys.InFileOrder()[static_cast<size_t>(row - 1)] = std::to_string(keyCode);
-    for (int i = 1; i <= 6; ++i) form4.define[i].SetEnabled(true);
-    form4.define[row].SetPicture(form4.define[7].GetPicture());
-    form4.ok[0].SetEnabled(true);
-    form4.default_[0].SetEnabled(true);
+    for (int i = 1; i <= 6; ++i) keyDialog.defineButtons[i].SetEnabled(true);
+    keyDialog.defineButtons[row].SetPicture(keyDialog.defineButtons[7].GetPicture());
+    keyDialog.okButton[0].SetEnabled(true);
+    keyDialog.defaultButton[0].SetEnabled(true);
     showKeys();
     game.DefiningKey = 0;
   };
 
-  MakePictureButton({&form4.default_, &form4.default_[0], false, [this, showKeys] {
+  MakePictureButton({&keyDialog.defaultButton, &keyDialog.defaultButton[0], false, [this, showKeys] {
                        records::SetDefaultKeys(game.keys);
                        showKeys();
                      }});
   // Closing the dialog gives the main window back; a paused game stays paused.
-  MakePictureButton({&form4.ok, &form4.ok[0], false, [this] {
-                       form4.Unload();
-                       form1.SetEnabled(true);
-                       form1.ZOrder();
+  MakePictureButton({&keyDialog.okButton, &keyDialog.okButton[0], false, [this] {
+                       keyDialog.Unload();
+                       mainWindow.SetEnabled(true);
+                       mainWindow.ZOrder();
                      }});
 
   // The dialog is dragged by its background (the frame included), its title and the
   // texts of its rows.
-  MakeDragSurface(form4, game);
-  MakeDragSurface(form4.keys, form4, game);
+  MakeDragSurface(keyDialog, game);
+  MakeDragSurface(keyDialog.title, keyDialog, game);
   for (int i = 1; i <= 6; ++i) {
-    MakeDragSurface(form4.Label[i], form4, game);
-    MakeDragSurface(form4.nombre[i], form4, game);
+    MakeDragSurface(keyDialog.actionLabels[i], keyDialog, game);
+    MakeDragSurface(keyDialog.keyLabels[i], keyDialog, game);
   }
 }
 

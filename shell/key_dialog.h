@@ -5,17 +5,20 @@
 
 namespace brixol {
 
-class Form4 : public plat::Form {
+class KeyDialog : public plat::Form {
  public:
-  explicit Form4(plat::Runtime& rt);
+  explicit KeyDialog(plat::Runtime& rt);
 
-  plat::Shape Shape1{*this, "Shape1"};
-  plat::Image keys{*this, "keys"};
-  plat::ControlArray<plat::Label> Label{*this, "Label", {1, 2, 3, 4, 5, 6}};
-  plat::ControlArray<plat::Image> define{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};
-  plat::ControlArray<plat::Label> nombre{*this, "nombre", {1, 2, 3, 4, 5, 6}};
-  plat::ControlArray<plat::Image> default_{*this, "default", {0, 1, 2}};
-  plat::ControlArray<plat::Image> ok{*this, "ok", {0, 1, 2}};
+  plat::Shape frame{*this, "Shape1"};
+  plat::Image title{*this, "keys"};
+  // Rows 1..6, in the order of the key file: the action, its define button and the key.
+  plat::ControlArray<plat::Label> actionLabels{*this, "Label", {1, 2, 3, 4, 5, 6}};
+  // Define buttons 1..6, then the hidden holders of the resting (7) and waiting (8) faces.
+  plat::ControlArray<plat::Image> defineButtons{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};
+  plat::ControlArray<plat::Label> keyLabels{*this, "nombre", {1, 2, 3, 4, 5, 6}};
+  // Picture buttons: 0 the face, 1 resting, 2 pressed.
+  plat::ControlArray<plat::Image> defaultButton{*this, "default", {0, 1, 2}};
+  plat::ControlArray<plat::Image> okButton{*this, "ok", {0, 1, 2}};
 
  protected:
   void Layout() override;

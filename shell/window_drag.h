@@ -6,7 +6,7 @@
 
 namespace brixol {
 
-void MakeDragSurface(plat::Control& surface, plat::Form& window, Module1& state);
-void MakeDragSurface(plat::Form& window, Module1& state);  // the window's own surface
+void MakeDragSurface(plat::Control& surface, plat::Form& window, GameState& state);
+void MakeDragSurface(plat::Form& window, GameState& state);  // the window's own surface
 
 }  // namespace brixol

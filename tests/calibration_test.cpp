@@ -31,20 +31,20 @@ struct FakeClock {
   std::vector<double> barSeen;
   bool alwaysShown = true;
 
-  FakeClock(const std::vector<Stretch>& script, Form3& window) : window_(window) {
+  FakeClock(const std::vector<Stretch>& script, SpeedWindow& window) : window_(window) {
     for (const Stretch& s : script) texts.insert(texts.end(), s.reads, s.text);
   }
   TimeSource Source() {
     return [this] {
       if (reads == texts.size()) throw std::logic_error("the clock was read more often than scripted");
-      barSeen.push_back(window_.bar.Value());
+      barSeen.push_back(window_.progressBar.Value());
       alwaysShown = alwaysShown && window_.IsShown();
       return texts[reads++];
     };
   }
 
  private:
-  Form3& window_;
+  SpeedWindow& window_;
 };
 
 struct Case {
@@ -79,7 +79,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
     SCOPED_TRACE(c.name);
     plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
     plat::Runtime& rt = *headless.rt;
-    Form3 window(rt);
+    SpeedWindow window(rt);
     FakeClock clock(c.script, window);
 
     const uint64_t passesBefore = rt.Passes();
@@ -92,7 +92,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
     EXPECT_TRUE(std::is_sorted(clock.barSeen.begin(), clock.barSeen.end()));
     EXPECT_EQ(std::set<double>(clock.barSeen.begin(), clock.barSeen.end()), (std::set<double>{0, 33, 66}));
     EXPECT_EQ(clock.barSeen.back(), 66);
-    EXPECT_EQ(window.bar.Value(), 100);
+    EXPECT_EQ(window.progressBar.Value(), 100);
 
     EXPECT_TRUE(clock.alwaysShown);
     EXPECT_FALSE(window.IsShown());
@@ -103,7 +103,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
 TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
   plat::Runtime& rt = *headless.rt;
-  Form3 window(rt);
+  SpeedWindow window(rt);
   int windowId = 0;
   plat::WindowSpec shown;
   uint64_t framesAtFirstRead = 0;
@@ -129,10 +129,10 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   EXPECT_GE(framesAtFirstRead, 1u);
   EXPECT_EQ(headless.backend->FindWindow(windowId), nullptr);  // unloaded: the window is gone
 
-  EXPECT_EQ(window.Label1.Caption(), "Test speed CPU...");
+  EXPECT_EQ(window.message.Caption(), "Test speed CPU...");
   struct Placed { const plat::Control& control; int left, top, width, height; };
   const Placed placed[] = {
-      {window.Label1, 7, 8, 113, 25}, {window.bar, 8, 24, 321, 17}, {window.Shape1, 0, 0, 335, 46}};
+      {window.message, 7, 8, 113, 25}, {window.progressBar, 8, 24, 321, 17}, {window.frame, 0, 0, 335, 46}};
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.control.Name());
     EXPECT_EQ(p.control.Left(), p.left);
@@ -143,7 +143,7 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
 
   // Shown again, the window starts from its layout: the bar at 0.
   window.Show();
-  EXPECT_EQ(window.bar.Value(), 0);
+  EXPECT_EQ(window.progressBar.Value(), 0);
 }
 
 TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {

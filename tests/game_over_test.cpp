@@ -18,7 +18,7 @@ void FillSpawnCells(Harness& h) {
 // How many game-over tiles exist, counted from tile 1.
 int Tiles(const Harness& h) {
   int t = 0;
-  while (t < 153 && h.f.lose.Exists(t + 1)) ++t;
+  while (t < 153 && h.f.gameOverTiles.Exists(t + 1)) ++t;
   return t;
 }
 
@@ -56,7 +56,7 @@ TEST(GameOver, TheTopTestLooksAtTheSixSpawnCellsOrInAllBarsModeAtOne) {
     h.g.CheckTop();
     EXPECT_EQ(h.g.GameOver, c.over ? -1 : 0);
     EXPECT_EQ(Tiles(h), c.over ? 153 : 0);
-    EXPECT_EQ(h.f.over.Visible(), c.over);
+    EXPECT_EQ(h.f.gameOverText.Visible(), c.over);
   }
 }
 
@@ -69,7 +69,7 @@ TEST(GameOver, ALandingThatFillsTheSpawnCellsButCompletesRowTwoDoesNotEndTheGame
   for (const Case& c : {Case{"row 2 completed", {4, 5}, false}, Case{"row 2 left open", {4, 5, 9}, true}}) {
     SCOPED_TRACE(c.name);
     Harness h;
-    h.Click(h.f.n);
+    h.Click(h.f.newButtonHotArea);
     h.At(1, [&] {
       h.g.DropDelay = 0;
       h.SetPiece({{{4, 1}, {5, 1}, {4, 2}, {5, 2}}});  // the square, standing on row 3
@@ -83,7 +83,7 @@ TEST(GameOver, ALandingThatFillsTheSpawnCellsButCompletesRowTwoDoesNotEndTheGame
       EXPECT_EQ(h.g.GameOver, c.over ? -1 : 0);
       if (c.over) return;
       EXPECT_EQ(h.g.Landing, 0);  // the next piece is falling
-      EXPECT_EQ(h.f.lignes.Caption(), "1");
+      EXPECT_EQ(h.f.linesCounter.Caption(), "1");
       // Row 2 now holds the former row 1, and row 1 is empty.
       for (int col = 1; col <= 9; ++col) {
         EXPECT_EQ(h.g.Grid(col, 1), 0) << col;
@@ -117,10 +117,10 @@ TEST(GameOver, TheFillCoversTheWellRowByRowFromTheBottomRightThenCleansUp) {
       seen->push_back(Tiles(h));
       EXPECT_EQ(h.g.GameOver, -1);
       EXPECT_EQ(h.g.GameOverRunning, -1);
-      EXPECT_FALSE(h.f.over.Visible());
+      EXPECT_FALSE(h.f.gameOverText.Visible());
     });
     h.At(base + 1, [&h, corner] {  // each tile lies over the cell sprite beneath it
-      EXPECT_GT(StackPlace(h.f.lose[1]), StackPlace(h.f.piece[corner]));
+      EXPECT_GT(StackPlace(h.f.gameOverTiles[1]), StackPlace(h.f.cellSprites[corner]));
     });
     h.g.CheckTop();
 
@@ -134,21 +134,21 @@ TEST(GameOver, TheFillCoversTheWellRowByRowFromTheBottomRightThenCleansUp) {
     const std::pair<int, plat::Point> corners[] = {{1, {160, 320}}, {9, {0, 320}}, {10, {160, 300}},
                                                    {94, {100, 120}}, {153, {0, 0}}};
     for (const auto& [t, at] : corners) {
-      EXPECT_EQ(h.f.lose[t].Left(), at.x) << t;
-      EXPECT_EQ(h.f.lose[t].Top(), at.y) << t;
+      EXPECT_EQ(h.f.gameOverTiles[t].Left(), at.x) << t;
+      EXPECT_EQ(h.f.gameOverTiles[t].Top(), at.y) << t;
     }
     for (int t = 1; t <= 153; ++t) {
-      const plat::Image& tile = h.f.lose[t];
+      const plat::Image& tile = h.f.gameOverTiles[t];
       EXPECT_EQ(tile.Left(), (9 - (t - 1) % 9) * 20 - 20) << t;
       EXPECT_EQ(tile.Top(), (17 - (t - 1) / 9) * 20 - 20) << t;
       EXPECT_TRUE(tile.Visible()) << t;
       EXPECT_EQ(tile.BorderStyle(), t == 94 && c.allBars == -1 ? 1 : 0) << t;
     }
 
-    EXPECT_TRUE(h.f.over.Visible());
-    EXPECT_EQ(h.f.over.Caption(), "Game Over");
-    EXPECT_GT(StackPlace(h.f.over), StackPlace(h.f.lose[153]));
-    EXPECT_EQ(h.f.piece.Count(), 1u);  // only the template is left
+    EXPECT_TRUE(h.f.gameOverText.Visible());
+    EXPECT_EQ(h.f.gameOverText.Caption(), "Game Over");
+    EXPECT_GT(StackPlace(h.f.gameOverText), StackPlace(h.f.gameOverTiles[153]));
+    EXPECT_EQ(h.f.cellSprites.Count(), 1u);  // only the template is left
     for (int k = 1; k <= h.g.ImageCount; ++k) EXPECT_EQ(h.g.ImageLoaded[k], 0) << k;
     for (int r = 1; r <= 17; ++r)
       for (int col = 1; col <= 9; ++col) {
@@ -186,11 +186,11 @@ TEST(GameOver, ShiftClickOnTile94SwitchesAllBarsAndItsFrame) {
     h.g.AllBars = c.allBarsBefore;
     FillSpawnCells(h);
     h.g.CheckTop();
-    ASSERT_EQ(h.f.lose[94].BorderStyle(), c.allBarsBefore == -1 ? 1 : 0);
-    for (int n = 0; n < c.clicks; ++n) h.Click(h.f.lose[c.tile], 5, 5, c.button, c.shift);
+    ASSERT_EQ(h.f.gameOverTiles[94].BorderStyle(), c.allBarsBefore == -1 ? 1 : 0);
+    for (int n = 0; n < c.clicks; ++n) h.Click(h.f.gameOverTiles[c.tile], 5, 5, c.button, c.shift);
     h.Run();
     EXPECT_EQ(h.g.AllBars, c.allBarsAfter);
-    for (int t = 1; t <= 153; ++t) EXPECT_EQ(h.f.lose[t].BorderStyle(), t == 94 && c.allBarsAfter == -1 ? 1 : 0) << t;
+    for (int t = 1; t <= 153; ++t) EXPECT_EQ(h.f.gameOverTiles[t].BorderStyle(), t == 94 && c.allBarsAfter == -1 ? 1 : 0) << t;
   }
 }
 
@@ -208,15 +208,15 @@ TEST(GameOver, PointsEqualToTheThirdScoreQualifyAndOpenTheNameBox) {
     SCOPED_TRACE(testing::Message() << "third " << c.scores[2] << ", points " << c.points);
     Harness h;
     for (int k = 1; k <= 3; ++k) h.g.table.HighScores[k] = c.scores[k - 1];
-    h.f.Points.SetCaption(c.points);
+    h.f.pointsCounter.SetCaption(c.points);
     FillSpawnCells(h);
     h.g.CheckTop();
     EXPECT_EQ(h.g.NewHighScore, c.qualifies ? -1 : 0);
-    EXPECT_EQ(h.f.score2.Visible(), c.qualifies);
-    EXPECT_EQ(h.f.score3.Visible(), c.qualifies);
-    EXPECT_EQ(h.rt.Focused() == &h.f.score2, c.qualifies);
+    EXPECT_EQ(h.f.nameBox.Visible(), c.qualifies);
+    EXPECT_EQ(h.f.nameLabel.Visible(), c.qualifies);
+    EXPECT_EQ(h.rt.Focused() == &h.f.nameBox, c.qualifies);
     if (c.qualifies) {
-      EXPECT_GT(StackPlace(h.f.score3), StackPlace(h.f.lose[153]));
+      EXPECT_GT(StackPlace(h.f.nameLabel), StackPlace(h.f.gameOverTiles[153]));
     }
   }
 }

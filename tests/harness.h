@@ -63,7 +63,7 @@ class Harness {
   plat::Runtime& rt;
   std::unique_ptr<App> app;
   Game& g;
-  Form1& f;
+  MainWindow& f;
 
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).

@@ -37,7 +37,7 @@ void Check(const Case& c) {
   h.f.KeyDown(c.key, 0);
   EXPECT_EQ(h.PieceCells(), c.expected);
   for (int i = 1; i <= 4; ++i) {
-    const plat::Image& sprite = h.f.piece[h.g.PieceImages[i]];
+    const plat::Image& sprite = h.f.cellSprites[h.g.PieceImages[i]];
     EXPECT_EQ(sprite.Left(), c.expected[i - 1].first * 20 - 20) << "cell " << i;
     EXPECT_EQ(sprite.Top(), c.expected[i - 1].second * 20 - 20) << "cell " << i;
   }
@@ -167,7 +167,7 @@ TEST(Moves, OnlyTheSpeedDownKeyReleasesTheSoftDrop) {
 TEST(Moves, KeysDuringPlayReachTheFallingPieceBetweenTwoPasses) {
   Harness h;
   h.g.AllBars = -1;
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.KeyDown(h.f, kKeyRight, 5);
   h.KeyDown(h.f, kKeyRight, 5);
   h.KeyDown(h.f, kKeyTurnLeft, 5);  // (7, 1..4) turns left about (7, 2) into columns 6 to 9

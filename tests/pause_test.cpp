@@ -14,12 +14,12 @@ namespace {
 void ExpectPaused(Harness& h, bool paused) {
   SCOPED_TRACE(paused ? "expected paused" : "expected running");
   EXPECT_EQ(h.g.Paused, paused ? -1 : 0);
-  EXPECT_EQ(h.f.break_[0].GetPicture(), h.f.break_[paused ? 2 : 1].GetPicture());
-  EXPECT_EQ(h.f.brixolimage.Visible(), paused);
+  EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[paused ? 2 : 1].GetPicture());
+  EXPECT_EQ(h.f.pauseOverlay.Visible(), paused);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(h.f.texte[i].Visible(), paused) << "texte(" << i << ")";
-    EXPECT_EQ(h.f.noms[i].Visible(), paused) << "noms(" << i << ")";
-    EXPECT_EQ(h.f.scores[i].Visible(), paused) << "scores(" << i << ")";
+    EXPECT_EQ(h.f.tableTitles[i].Visible(), paused) << "texte(" << i << ")";
+    EXPECT_EQ(h.f.tableNames[i].Visible(), paused) << "noms(" << i << ")";
+    EXPECT_EQ(h.f.tableScores[i].Visible(), paused) << "scores(" << i << ")";
   }
 }
 
@@ -31,23 +31,23 @@ size_t Rank(const plat::Control& c) {
 
 // The overlay over every sprite, tile and "Game Over" in the well; the table over the overlay.
 void ExpectOverlayStacking(Harness& h) {
-  Form1& f = h.f;
-  const size_t overlay = Rank(f.brixolimage);
+  MainWindow& f = h.f;
+  const size_t overlay = Rank(f.pauseOverlay);
   for (int k = 1; k <= h.g.ImageCount; ++k) {
     if (h.g.ImageLoaded[k] == -1) {
-      EXPECT_LT(Rank(f.piece[k]), overlay) << "piece(" << k << ")";
+      EXPECT_LT(Rank(f.cellSprites[k]), overlay) << "piece(" << k << ")";
     }
   }
   for (int t = 1; t <= 153; ++t) {
-    if (f.lose.Exists(t)) {
-      EXPECT_LT(Rank(f.lose[t]), overlay) << "lose(" << t << ")";
+    if (f.gameOverTiles.Exists(t)) {
+      EXPECT_LT(Rank(f.gameOverTiles[t]), overlay) << "lose(" << t << ")";
     }
   }
-  EXPECT_LT(Rank(f.over), overlay);
+  EXPECT_LT(Rank(f.gameOverText), overlay);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_GT(Rank(f.texte[i]), overlay);
-    EXPECT_GT(Rank(f.noms[i]), overlay);
-    EXPECT_GT(Rank(f.scores[i]), overlay);
+    EXPECT_GT(Rank(f.tableTitles[i]), overlay);
+    EXPECT_GT(Rank(f.tableNames[i]), overlay);
+    EXPECT_GT(Rank(f.tableScores[i]), overlay);
   }
 }
 
@@ -86,11 +86,11 @@ const WayIn kWaysIn[] = {
     {"the pause key", [](Harness& h, uint64_t p) { h.KeyDown(h.f, kKeyPause, p); },
      [](Harness& h, uint64_t p) { h.KeyUp(h.f, kKeyPause, p); }, true},
     {"a left press on the pause button",
-     [](Harness& h, uint64_t p) { h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); }, true},
     {"a right press on the pause button's edge",
-     [](Harness& h, uint64_t p) { h.Press(h.f.b, 0, 40, plat::kRightButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.b, 0, 40, plat::kRightButton, 0, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); }, true},
     {"minimizing the window", [](Harness& h, uint64_t p) { Minimize(h, false, p); },
      [](Harness& h, uint64_t p) { Restore(h, false, p); }, false},
     {"the window system minimizing it", [](Harness& h, uint64_t p) { Minimize(h, true, p); },
@@ -118,7 +118,7 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
     way.act(h, p);
     h.At(p + 1, [&] {
       ExpectPaused(h, true);
-      EXPECT_EQ(h.f.menu.Visible(), way.opensMenu);
+      EXPECT_EQ(h.f.iconMenu.Visible(), way.opensMenu);
       heldRow = h.g.PieceY[1];
       landings = h.g.Landings();
       ++checks;
@@ -216,15 +216,15 @@ TEST(Pause, NothingPausesTheGameOverFill) {
     const uint64_t p = h.rt.Passes();
     h.KeyDown(h.f, kKeyPause, p + 1);
     h.At(p + 2, stillFilling);
-    h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
-    h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
     h.At(p + 4, stillFilling);
-    h.Press(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
-    h.Release(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
     h.At(p + 6, stillFilling);
     h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p + 7);
     h.At(p + 8, [&] {
-      EXPECT_TRUE(h.f.menu.Visible());  // the menu opens, the game goes on
+      EXPECT_TRUE(h.f.iconMenu.Visible());  // the menu opens, the game goes on
       stillFilling();
     });
     h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p + 9);
@@ -242,9 +242,9 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   h.PlayNewGame();
   EXPECT_EQ(checks, 6);
   EXPECT_EQ(h.g.GameOverRunning, 0);
-  EXPECT_TRUE(h.f.lose.Exists(153));
-  EXPECT_TRUE(h.f.over.Visible());
-  EXPECT_TRUE(h.f.score2.Visible());  // the default table takes any game
+  EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
+  EXPECT_TRUE(h.f.gameOverText.Visible());
+  EXPECT_TRUE(h.f.nameBox.Visible());  // the default table takes any game
   ExpectPaused(h, false);
 }
 
@@ -265,29 +265,29 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
     h.PlayNewGame();
     ASSERT_EQ(h.g.GameOver, -1);
     EXPECT_EQ(h.g.NewHighScore, qualifies ? -1 : 0);
-    EXPECT_EQ(h.f.score2.Visible(), qualifies);
-    EXPECT_EQ(h.f.score2.HasFocus(), qualifies);
+    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.f.nameBox.HasFocus(), qualifies);
 
     h.KeyDown(h.f, kKeyPause);
     h.Run();
     ExpectPaused(h, true);
-    EXPECT_FALSE(h.f.score2.Visible());
-    EXPECT_FALSE(h.f.score3.Visible());
-    EXPECT_FALSE(h.f.score2.HasFocus());
+    EXPECT_FALSE(h.f.nameBox.Visible());
+    EXPECT_FALSE(h.f.nameLabel.Visible());
+    EXPECT_FALSE(h.f.nameBox.HasFocus());
 
     h.KeyDown(h.f, kKeyPause);
     h.Type(h.f, "Z");  // no box has the focus: the letter goes nowhere
     h.Run();
     ExpectPaused(h, false);
-    EXPECT_EQ(h.f.score2.Visible(), qualifies);
-    EXPECT_EQ(h.f.score3.Visible(), qualifies);
-    EXPECT_FALSE(h.f.score2.HasFocus());
-    EXPECT_EQ(h.f.score2.Text(), "");
+    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.f.nameLabel.Visible(), qualifies);
+    EXPECT_FALSE(h.f.nameBox.HasFocus());
+    EXPECT_EQ(h.f.nameBox.Text(), "");
     if (qualifies) {  // a click into the box gives it the keys again
-      h.Click(h.f.score2);
+      h.Click(h.f.nameBox);
       h.Type(h.f, "Z");
       h.Run();
-      EXPECT_EQ(h.f.score2.Text(), "Z");
+      EXPECT_EQ(h.f.nameBox.Text(), "Z");
     }
   }
 }
@@ -309,7 +309,7 @@ TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 1);
-  ASSERT_TRUE(h.f.lose.Exists(153));
+  ASSERT_TRUE(h.f.gameOverTiles.Exists(153));
 
   h.KeyDown(h.f, kKeyPause);
   h.Run();
@@ -332,13 +332,13 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   h.KeyDown(h.f, kKeyPause);
   h.Run();
   ExpectPaused(h, true);
-  EXPECT_EQ(h.f.texte[2].Caption(), "Second :");
-  EXPECT_EQ(h.f.noms[1].Caption(), "Ann");
-  EXPECT_EQ(h.f.scores[3].Caption(), "300");
-  h.Press(h.f.b, 10, 10);
+  EXPECT_EQ(h.f.tableTitles[2].Caption(), "Second :");
+  EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
+  EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
+  h.Press(h.f.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
-  h.Release(h.f.b, 10, 10);
+  h.Release(h.f.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
 }

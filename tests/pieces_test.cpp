@@ -110,12 +110,12 @@ TEST(Pieces, InAllBarsModeEveryPieceIsTheBarInItsRandomColour) {
     h.g.ChooseNext();
     ASSERT_EQ(NextLetter(h.g), 'I');
     colours.insert(h.g.NextColor);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.f.pieceB[i].GetPicture(), h.f.bloc[h.g.NextColor].GetPicture());
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
   }
   EXPECT_EQ(colours.size(), 7u);
 
   // In a game, from the first piece on.
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.At(1, [&] {
     EXPECT_EQ(h.PieceCells(), ShapeByLetter('I').cells);
     EXPECT_EQ(NextLetter(h.g), 'I');
@@ -141,9 +141,9 @@ TEST(Pieces, SpawnTakesTheNextPieceAndThePreviewShowsTheNewOneInItsShape) {
     SCOPED_TRACE(letter);
     const Shape& shape = ShapeByLetter(letter);
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(h.f.pieceB[i].Left(), shape.preview[i - 1].x) << "cell " << i;
-      EXPECT_EQ(h.f.pieceB[i].Top(), shape.preview[i - 1].y) << "cell " << i;
-      EXPECT_EQ(h.f.pieceB[i].GetPicture(), h.f.bloc[h.g.NextColor].GetPicture());
+      EXPECT_EQ(h.f.previewCells[i].Left(), shape.preview[i - 1].x) << "cell " << i;
+      EXPECT_EQ(h.f.previewCells[i].Top(), shape.preview[i - 1].y) << "cell " << i;
+      EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
     }
   }
   EXPECT_EQ(seen.size(), 7u);

@@ -156,7 +156,7 @@ Result PlayOnce() {
 
   const uint64_t passesBefore = h.rt.Passes(), meetingsBefore = h.rt.Meetings();
   const auto start = std::chrono::steady_clock::now();
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.At(1, *player);
   h.Run();
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -165,8 +165,8 @@ Result PlayOnce() {
   result.passes = static_cast<double>(h.rt.Passes() - passesBefore);
   result.meetings = h.rt.Meetings() - meetingsBefore;
   result.landings = h.g.Landings();
-  result.lines = h.f.lignes.Caption();
-  result.points = h.f.Points.Caption();
+  result.lines = h.f.linesCounter.Caption();
+  result.points = h.f.pointsCounter.Caption();
   result.ended = h.g.GameOver == -1;
   return result;
 }
