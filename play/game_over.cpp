@@ -13,7 +13,7 @@ constexpr int kGestureTile = 94;
 
 void Game::CheckTop() {
   bool over;
-  if (AllBars == -1) {
+  if (AllBars) {
     over = Grid(5, 1) == 1;
   } else {
     over = true;
@@ -21,8 +21,8 @@ void Game::CheckTop() {
       for (int c = 4; c <= 6; ++c) over = over && Grid(c, r) == 1;
   }
   if (!over) return;
-  GameOver = -1;
-  GameOverRunning = -1;
+  GameOver = true;
+  GameOverRunning = true;
   GameOverSequence();
 }
 
@@ -38,33 +38,33 @@ void Game::GameOverSequence() {
       t.SetLeft(col * 20 - 20);
       t.SetTop(row * 20 - 20);
       t.SetVisible(true);
-      if (tile == kGestureTile && AllBars == -1) t.SetBorderStyle(1);
+      if (tile == kGestureTile && AllBars) t.SetBorderStyle(1);
     }
     Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
   }
   form1.gameOverText.ZOrder();
   form1.gameOverText.SetVisible(true);
-  for (int k = 1; k <= ImageCount; ++k) {
-    if (ImageLoaded[k] == -1) {
+  for (int k = 1; k <= SpriteCount; ++k) {
+    if (SpriteLoaded[k]) {
       form1.cellSprites.Unload(k);
-      ImageLoaded[k] = 0;
+      SpriteLoaded[k] = false;
     }
   }
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 17; ++r) {
       Grid(c, r) = 0;
-      GridImage(c, r) = 0;
+      GridSprite(c, r) = 0;
     }
   }
-  for (int i = 1; i <= 4; ++i) PieceImages[i] = 0;
+  for (int i = 1; i <= 4; ++i) PieceSprites[i] = 0;
   Qualify();
-  GameOverRunning = 0;
+  GameOverRunning = false;
 }
 
 void Game::LoseMouseDown(int index, int, int shift, int, int) {
   if (index != kGestureTile || shift != plat::kShiftMask) return;
-  AllBars = static_cast<int16_t>(~AllBars);
-  form1.gameOverTiles[kGestureTile].SetBorderStyle(AllBars == -1 ? 1 : 0);
+  AllBars = !AllBars;
+  form1.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);
 }
 
 }  // namespace brixol

@@ -1,5 +1,5 @@
 // Every piece of game state, in one object that each run (and each test) builds fresh.
-// Flags hold -1 for true and 0 for false, except SoftDrop and HardDrop, which hold 1 and 0.
+// Members named differently in the original module carry its name in a comment.
 #pragma once
 #include <cstdint>
 
@@ -9,38 +9,38 @@
 
 namespace brixol {
 
-struct GameState {
+struct GameState {  // Module1
   // The well: 1 where a cell is filled; the sprite showing it (0: none of its own).
   WellArray<int16_t> Grid;
-  WellArray<int32_t> GridImage;
+  WellArray<int32_t> GridSprite;  // GridImage
 
   // The falling piece, in the cell order of its shape (cell 2 is the turn centre).
   Checked<int16_t, 1, 4> PieceX, PieceY;
   int16_t PieceColor = 0;
-  Checked<int32_t, 1, 4> PieceImages;  // its sprites; 0 is the hidden template
+  Checked<int32_t, 1, 4> PieceSprites;  // PieceImages: its sprites; 0 is the hidden template
   // The next piece, as it will appear.
   Checked<int16_t, 1, 4> NextX, NextY;
   int16_t NextColor = 0;
 
   // The sprite registry. Indices are never reused within a game; they are 32-bit and the
   // registry grows, so a game may run past any number of sprites.
-  int32_t ImageCount = 0;
-  GrowingArray<int16_t> ImageLoaded;
+  int32_t SpriteCount = 0;          // ImageCount: the highest index handed out in this game
+  GrowingArray<bool> SpriteLoaded;  // ImageLoaded: whether the sprite of an index exists
 
   // Timing, in passes of the event pump.
   double SpeedFactor = 0;
   double DropDelay = 0;
 
   // Flags.
-  int16_t Paused = 0;
-  int16_t GameOver = 0;
-  int16_t GameOverRunning = 0;
-  int16_t Landing = 0;
-  int16_t SoftDrop = 0;
-  int16_t HardDrop = 0;
-  int16_t FirstPiece = 0;
-  int16_t AllBars = 0;
-  int16_t NewHighScore = 0;
+  bool Paused = false;
+  bool GameOver = false;         // until the next new game
+  bool GameOverRunning = false;  // the game-over fill is under way
+  bool Landing = false;          // from locking a piece until its rows are cleared
+  bool SoftDrop = false;         // the speed-down key is held
+  bool HardDrop = false;         // the very-speed-down key was pressed for this piece
+  bool FirstPiece = false;       // the next piece to appear is a new game's first: it starts the fall loop
+  bool AllBars = false;          // every piece is the straight bar (the hidden gesture)
+  bool NewHighScore = false;     // the ended game reached the table: the name box is open
 
   // Key bindings (KeyLeft ... KeyVerySpeedDown) and the high-score table
   // (HighScores(1..3), HighNames(1..3)).

@@ -19,11 +19,11 @@ void Game::ClearLines() {
 
     for (int c = 1; c <= 9; ++c) {
       Grid(c, row) = 0;
-      if (const int32_t sprite = GridImage(c, row)) {
+      if (const int32_t sprite = GridSprite(c, row)) {
         form1.cellSprites.Unload(sprite);
-        ImageLoaded[sprite] = 0;
+        SpriteLoaded[sprite] = false;
       }
-      GridImage(c, row) = 0;
+      GridSprite(c, row) = 0;
     }
     // Everything above moves down one row, from the bottom up, so every target is empty.
     for (int r = row - 1; r >= 1; --r) {
@@ -31,12 +31,12 @@ void Game::ClearLines() {
         if (Grid(c, r) != 1) continue;
         Grid(c, r + 1) = 1;
         Grid(c, r) = 0;
-        if (const int32_t sprite = GridImage(c, r)) {
+        if (const int32_t sprite = GridSprite(c, r)) {
           plat::Image& image = form1.cellSprites[sprite];
           image.SetTop(image.Top() + 20);
         }
-        GridImage(c, r + 1) = GridImage(c, r);
-        GridImage(c, r) = 0;
+        GridSprite(c, r + 1) = GridSprite(c, r);
+        GridSprite(c, r) = 0;
       }
     }
   }

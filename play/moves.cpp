@@ -15,23 +15,23 @@ bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(t
 
 void Game::KeyDown(int keyCode, int) {
   if (keyCode == kPauseKey) TogglePause();
-  if (Paused == -1 || GameOver == -1) return;
+  if (Paused || GameOver) return;
   // The first binding that matches decides; a code bound twice acts once.
   if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
   else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
-  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 1;
+  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = true;
   else if (BoundTo(keys.KeyTurnRight, keyCode)) TurnPiece(1);
   else if (BoundTo(keys.KeyTurnLeft, keyCode)) TurnPiece(-1);
-  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = 1;
+  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = true;
 }
 
 void Game::KeyUp(int keyCode, int) {
-  if (Paused == -1 || GameOver == -1) return;
-  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 0;
+  if (Paused || GameOver) return;
+  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = false;
 }
 
 void Game::MoveSideways(int step) {
-  if (Landing != 0) return;
+  if (Landing) return;
   for (int i = 1; i <= 4; ++i) {
     const int c = PieceX[i] + step;
     if (c >= 10 || c <= 0) return;
@@ -39,12 +39,12 @@ void Game::MoveSideways(int step) {
   }
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
-    form1.cellSprites[PieceImages[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+    form1.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
   }
 }
 
 void Game::TurnPiece(int direction) {
-  if (GameOver == -1) return;
+  if (GameOver) return;
   int turnedX[5], turnedY[5];
   for (int i = 1; i <= 4; ++i) {
     int dx = PieceX[i] - PieceX[2], dy = PieceY[i] - PieceY[2];
@@ -58,7 +58,7 @@ void Game::TurnPiece(int direction) {
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(turnedX[i]);
     PieceY[i] = static_cast<int16_t>(turnedY[i]);
-    plat::Image& sprite = form1.cellSprites[PieceImages[i]];
+    plat::Image& sprite = form1.cellSprites[PieceSprites[i]];
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetLeft(PieceX[i] * 20 - 20);
   }

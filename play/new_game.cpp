@@ -4,7 +4,7 @@
 namespace brixol {
 
 void Game::NewGame() {
-  if (GameOverRunning == -1) return;  // the game-over fill is running
+  if (GameOverRunning) return;  // the game-over fill is running
   for (int k = 1; k <= 3; ++k) {
     form1.tableTitles[k].SetVisible(false);
     form1.tableNames[k].SetVisible(false);
@@ -13,32 +13,32 @@ void Game::NewGame() {
   CommitName();
   form1.nameBox.SetVisible(false);
   form1.nameLabel.SetVisible(false);
-  SoftDrop = 0;
-  if (GameOver == -1) {
+  SoftDrop = false;
+  if (GameOver) {
     for (int t = 1; t <= 153; ++t)
       if (form1.gameOverTiles.Exists(t)) form1.gameOverTiles.Unload(t);
   }
   DropDelay = SpeedFactor * 17000;
-  Landing = 0;
+  Landing = false;
   form1.pauseButton[0].SetPicture(form1.pauseButton[1].GetPicture());
-  Paused = 0;
-  form1.pauseOverlay.SetVisible(Paused == -1);
+  Paused = false;
+  form1.pauseOverlay.SetVisible(Paused);
   form1.linesCounter.SetCaption("0");
   form1.fourRowClearsCounter.SetCaption("0");
   form1.pointsCounter.SetCaption("0");
   form1.levelCounter.SetCaption("1");
-  GameOver = 0;
+  GameOver = false;
   form1.gameOverText.SetVisible(false);
-  for (int k = 1; k <= ImageCount; ++k) {
-    if (ImageLoaded[k] == -1) {
+  for (int k = 1; k <= SpriteCount; ++k) {
+    if (SpriteLoaded[k]) {
       form1.cellSprites.Unload(k);
-      ImageLoaded[k] = 0;
+      SpriteLoaded[k] = false;
     }
   }
-  ImageCount = 0;
+  SpriteCount = 0;
   Grid.Fill(0);
-  GridImage.Fill(0);
-  FirstPiece = -1;
+  GridSprite.Fill(0);
+  FirstPiece = true;
   ChooseNext();
   SpawnPiece();
 }

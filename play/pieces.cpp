@@ -9,7 +9,7 @@ void Game::ChooseNext() {
   rnd.Randomize(rt.Passes());
   NextColor = static_cast<int16_t>(rnd.Next() * 7 + 1);
   for (int i = 1; i <= 4; ++i) form1.previewCells[i].SetPicture(form1.cellPictures[NextColor].GetPicture());
-  if (AllBars == -1) {
+  if (AllBars) {
     for (int i = 1; i <= 4; ++i) {
       NextX[i] = 5;
       NextY[i] = static_cast<int16_t>(i);
@@ -35,8 +35,8 @@ void Game::SpawnPiece() {
     form1.previewCells[i].SetTop(NextY[i] * 20 - 20);
     form1.previewCells[i].SetLeft(NextX[i] * 20 - 80);
   }
-  if (FirstPiece == -1) {
-    FirstPiece = 0;
+  if (FirstPiece) {
+    FirstPiece = false;
     RunFallLoop();
   }
 }

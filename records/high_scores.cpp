@@ -13,10 +13,10 @@ constexpr int kSpace = 32, kEnter = 13;
 void Game::Qualify() {
   const double points = plat::LeadingNumber(form1.pointsCounter.Caption());
   if (plat::LeadingNumber(table.HighScores[3]) > points) {
-    NewHighScore = 0;
+    NewHighScore = false;
     return;
   }
-  NewHighScore = -1;
+  NewHighScore = true;
   form1.nameLabel.ZOrder();
   form1.nameLabel.SetVisible(true);
   form1.nameBox.ZOrder();

@@ -48,7 +48,7 @@ void App::WireMainWindow() {
   mainWindow.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
-    if (mainWindow.GetWindowState() == plat::WindowState::Minimized && game.Paused == 0) game.TogglePause();
+    if (mainWindow.GetWindowState() == plat::WindowState::Minimized && !game.Paused) game.TogglePause();
   };
   // A close request from outside the window saves like the close button, so the table and
   // the bindings are never lost. Before start-up has read the files there is nothing to save.

@@ -15,7 +15,7 @@ void App::WireIconMenu() {
     if (button != plat::kLeftButton) return;
     mainWindow.iconMenu.Move(x, y);  // one pixel left of and above the pointer
     mainWindow.iconMenu.SetVisible(true);
-    if (game.Paused == 0) game.TogglePause();
+    if (!game.Paused) game.TogglePause();
   };
   mainWindow.icon.MouseMove = [this](int, int, int, int y) {
     const double middle = mainWindow.iconMenu.Top() + mainWindow.iconMenu.Height() / 2.0;

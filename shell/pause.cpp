@@ -4,10 +4,10 @@
 namespace brixol {
 
 void Game::TogglePause() {
-  if (GameOverRunning == -1) return;
+  if (GameOverRunning) return;
   if (form1.pauseButton[0].GetPicture() == form1.pauseButton[1].GetPicture()) {
     form1.pauseButton[0].SetPicture(form1.pauseButton[2].GetPicture());
-    Paused = -1;
+    Paused = true;
     form1.nameBox.SetVisible(false);
     form1.nameLabel.SetVisible(false);
     for (int i = 1; i <= 3; ++i) {
@@ -17,8 +17,8 @@ void Game::TogglePause() {
     }
   } else {
     form1.pauseButton[0].SetPicture(form1.pauseButton[1].GetPicture());
-    Paused = 0;
-    if (GameOver == -1 && NewHighScore == -1) {  // the name box comes back, without the focus
+    Paused = false;
+    if (GameOver && NewHighScore) {  // the name box comes back, without the focus
       form1.nameLabel.ZOrder();
       form1.nameLabel.SetVisible(true);
       form1.nameBox.ZOrder();
@@ -32,8 +32,8 @@ void Game::TogglePause() {
   }
   // The overlay covers everything in the well; the table lies over the overlay.
   form1.pauseOverlay.ZOrder();
-  form1.pauseOverlay.SetVisible(Paused == -1);
-  SoftDrop = 0;
+  form1.pauseOverlay.SetVisible(Paused);
+  SoftDrop = false;
   for (int i = 1; i <= 3; ++i) {
     form1.tableTitles[i].ZOrder();
     form1.tableNames[i].ZOrder();

@@ -108,7 +108,7 @@ TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtI
   ASSERT_TRUE(a.IsShown());
   const int window = a.WindowId();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_EQ(h.g.Paused, -1);
+  EXPECT_TRUE(h.g.Paused);
 
   // Dragged away, then asked for again while open: the same box, where it stands.
   h.Press(a.logo, 50, 50);
@@ -120,13 +120,13 @@ TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtI
   EXPECT_EQ(a.WindowId(), window);
   EXPECT_EQ(a.Left(), 349);
   EXPECT_EQ(a.Top(), 160);
-  EXPECT_EQ(h.g.Paused, 0);
+  EXPECT_FALSE(h.g.Paused);
 
   // Closed with OK and opened again: a fresh box at its own place.
   h.Click(a.okHotArea, 20, 10);
   h.Run();
   EXPECT_FALSE(a.Loaded());
-  EXPECT_EQ(h.g.Paused, 0);  // closing the box leaves the game as it was
+  EXPECT_FALSE(h.g.Paused);  // closing the box leaves the game as it was
   openFromTheMenu();
   h.Run();
   EXPECT_TRUE(a.IsShown());

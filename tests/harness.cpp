@@ -180,15 +180,15 @@ void Harness::EndAt(uint64_t pass) {
 }
 
 int32_t Harness::PlaceCell(int column, int row, int colour) {
-  const int32_t k = ++g.ImageCount;
+  const int32_t k = ++g.SpriteCount;
   f.cellSprites.Load(k);
-  g.ImageLoaded[k] = -1;
+  g.SpriteLoaded[k] = true;
   plat::Image& sprite = f.cellSprites[k];
   sprite.SetPicture(f.cellPictures[colour].GetPicture());
   sprite.Move(column * 20 - 20, row * 20 - 20);
   sprite.SetVisible(true);
   g.Grid(column, row) = 1;
-  g.GridImage(column, row) = k;
+  g.GridSprite(column, row) = k;
   return k;
 }
 
@@ -199,17 +199,17 @@ void Harness::FillRow(int row, std::initializer_list<int> gaps) {
 
 void Harness::SetPiece(const std::array<Cell, 4>& cells, int colour) {
   for (int i = 1; i <= 4; ++i) {
-    if (g.PieceImages[i] == 0 || !f.cellSprites.Exists(g.PieceImages[i])) {
-      const int32_t k = ++g.ImageCount;
+    if (g.PieceSprites[i] == 0 || !f.cellSprites.Exists(g.PieceSprites[i])) {
+      const int32_t k = ++g.SpriteCount;
       f.cellSprites.Load(k);
-      g.ImageLoaded[k] = -1;
-      g.PieceImages[i] = k;
+      g.SpriteLoaded[k] = true;
+      g.PieceSprites[i] = k;
       f.cellSprites[k].SetVisible(true);
     }
-    f.cellSprites[g.PieceImages[i]].SetPicture(f.cellPictures[colour].GetPicture());
+    f.cellSprites[g.PieceSprites[i]].SetPicture(f.cellPictures[colour].GetPicture());
     g.PieceX[i] = static_cast<int16_t>(cells[i - 1].first);
     g.PieceY[i] = static_cast<int16_t>(cells[i - 1].second);
-    f.cellSprites[g.PieceImages[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
+    f.cellSprites[g.PieceSprites[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
   }
   g.PieceColor = static_cast<int16_t>(colour);
 }

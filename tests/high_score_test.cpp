@@ -44,7 +44,7 @@ void ExpectTable(Harness& h, const Table& t) {
 // The counters are the labels' captions: this gives the running game its points.
 void ScorePoints(Harness& h, std::string points, uint64_t pass) {
   h.At(pass, [&h, points] {
-    ASSERT_EQ(h.g.GameOver, 0);
+    ASSERT_FALSE(h.g.GameOver);
     h.f.pointsCounter.SetCaption(points);
   });
 }
@@ -88,14 +88,14 @@ TEST(HighScores, TheExamplesOfQualifyingAndEntering) {
     ScorePoints(h, ex.points, 1000);
     if (ex.start == Start::NewGameButtonDuringPlay) {
       h.At(4999, [&] {
-        EXPECT_EQ(h.g.GameOver, 0);
+        EXPECT_FALSE(h.g.GameOver);
         EXPECT_EQ(h.f.pointsCounter.Caption(), ex.points);
       });
       h.Click(h.f.newButtonHotArea, 10, 10, plat::kLeftButton, 0, 5000);
       h.At(5001, [&] {  // entered before the counters were reset, and the new game runs
         ExpectTable(h, ex.after);
         EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
-        EXPECT_EQ(h.g.GameOver, 0);
+        EXPECT_FALSE(h.g.GameOver);
         EXPECT_FALSE(h.f.nameBox.Visible());
       });
       h.Deadline();
@@ -103,9 +103,9 @@ TEST(HighScores, TheExamplesOfQualifyingAndEntering) {
     } else {
       h.Deadline();
       h.PlayNewGame();
-      ASSERT_EQ(h.g.GameOver, -1);
+      ASSERT_TRUE(h.g.GameOver);
       ASSERT_EQ(h.f.pointsCounter.Caption(), ex.points);
-      EXPECT_EQ(h.g.NewHighScore, ex.qualifies ? -1 : 0);
+      EXPECT_EQ(h.g.NewHighScore, ex.qualifies);
       EXPECT_EQ(h.f.nameBox.Visible(), ex.qualifies);
       EXPECT_EQ(h.f.nameLabel.Visible(), ex.qualifies);
       EXPECT_EQ(h.f.nameBox.HasFocus(), ex.qualifies);
@@ -117,7 +117,7 @@ TEST(HighScores, TheExamplesOfQualifyingAndEntering) {
       h.Run();
     }
     // The next game ran to its end, and only the entry above changed the table.
-    EXPECT_EQ(h.g.GameOver, -1);
+    EXPECT_TRUE(h.g.GameOver);
     EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
     ExpectTable(h, ex.after);
   }
@@ -158,7 +158,7 @@ TEST(HighScores, EnterWhileTheBoxIsHiddenDoesNothing) {
   h.Type(h.f, "Abe");
   const uint64_t landings = h.g.Landings();
   auto expectNoNewGame = [&] {
-    EXPECT_EQ(h.g.GameOver, -1);
+    EXPECT_TRUE(h.g.GameOver);
     EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
     EXPECT_EQ(h.g.Landings(), landings);
     ExpectTable(h, kDefault);

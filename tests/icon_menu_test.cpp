@@ -24,24 +24,24 @@ struct MenuCase {
   int releaseX, releaseY;  // relative to the icon, like the press
   Opens opens;
   bool menuShownWhilePressed;
-  int16_t paused;
+  bool paused;
 };
 
 // The press at (5, 5) places the menu at (5, 5): its rectangle is x 5..46, y 5..38 and its
 // middle line lies at y 21.5.
 const std::vector<MenuCase>& MenuCases() {
   static const std::vector<MenuCase> cases = {
-      {"AClickWithoutMovingOpensTheKeyDialog", false, kLeftButton, 5, 5, 5, 5, Opens::KeyDialog, true, -1},
-      {"TheLastRowOfTheUpperHalfOpensTheKeyDialog", false, kLeftButton, 5, 5, 46, 21, Opens::KeyDialog, true, -1},
-      {"TheFirstRowOfTheLowerHalfOpensTheAboutBox", false, kLeftButton, 5, 5, 5, 22, Opens::AboutBox, true, -1},
-      {"TheFarCornerOpensTheAboutBox", false, kLeftButton, 5, 5, 46, 38, Opens::AboutBox, true, -1},
-      {"ReleasingRightOfTheMenuOpensNothing", false, kLeftButton, 5, 5, 47, 10, Opens::Nothing, true, -1},
-      {"ReleasingBelowTheMenuOpensNothing", false, kLeftButton, 5, 5, 20, 39, Opens::Nothing, true, -1},
-      {"ReleasingAboveTheMenuOpensNothing", false, kLeftButton, 12, 12, 12, 11, Opens::Nothing, true, -1},
+      {"AClickWithoutMovingOpensTheKeyDialog", false, kLeftButton, 5, 5, 5, 5, Opens::KeyDialog, true, true},
+      {"TheLastRowOfTheUpperHalfOpensTheKeyDialog", false, kLeftButton, 5, 5, 46, 21, Opens::KeyDialog, true, true},
+      {"TheFirstRowOfTheLowerHalfOpensTheAboutBox", false, kLeftButton, 5, 5, 5, 22, Opens::AboutBox, true, true},
+      {"TheFarCornerOpensTheAboutBox", false, kLeftButton, 5, 5, 46, 38, Opens::AboutBox, true, true},
+      {"ReleasingRightOfTheMenuOpensNothing", false, kLeftButton, 5, 5, 47, 10, Opens::Nothing, true, true},
+      {"ReleasingBelowTheMenuOpensNothing", false, kLeftButton, 5, 5, 20, 39, Opens::Nothing, true, true},
+      {"ReleasingAboveTheMenuOpensNothing", false, kLeftButton, 12, 12, 12, 11, Opens::Nothing, true, true},
       // The right button shows no menu and does not pause; its release is still tested, first
       // against the menu's place in the layout, then against the rectangle of its last opening.
-      {"ARightClickBeforeAnyOpeningOpensNothing", false, kRightButton, 5, 5, 5, 5, Opens::Nothing, false, 0},
-      {"ARightClickAfterAnOpeningOpensTheKeyDialog", true, kRightButton, 5, 5, 5, 5, Opens::KeyDialog, false, -1},
+      {"ARightClickBeforeAnyOpeningOpensNothing", false, kRightButton, 5, 5, 5, 5, Opens::Nothing, false, false},
+      {"ARightClickAfterAnOpeningOpensTheKeyDialog", true, kRightButton, 5, 5, 5, 5, Opens::KeyDialog, false, true},
   };
   return cases;
 }
@@ -115,12 +115,12 @@ TEST(IconMenuHighlight, MovesOverTheIconColourTheEntryOnTheirSideOfTheMiddleLine
 TEST(IconMenuPause, OpeningTheMenuPausesARunningGameAndKeepsAPausedOnePaused) {
   Harness h;
   h.Press(h.f.icon, 5, 5);
-  h.At(0, [&] { EXPECT_EQ(h.g.Paused, -1); });
+  h.At(0, [&] { EXPECT_TRUE(h.g.Paused); });
   h.Release(h.f.icon, 80, 80);
   h.Press(h.f.icon, 5, 5);  // already paused: the menu must not resume
   h.Release(h.f.icon, 80, 80);
   h.Run();
-  EXPECT_EQ(h.g.Paused, -1);
+  EXPECT_TRUE(h.g.Paused);
   EXPECT_TRUE(h.f.pauseOverlay.Visible());
 }
 

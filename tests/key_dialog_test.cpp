@@ -191,7 +191,7 @@ TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOne
   h.Run();
   EXPECT_FALSE(d.Loaded());
   EXPECT_TRUE(h.f.Enabled());
-  EXPECT_EQ(h.g.Paused, -1);  // closing the dialog does not resume the game
+  EXPECT_TRUE(h.g.Paused);  // closing the dialog does not resume the game
 
   OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
   EXPECT_EQ(d.keyLabels[1].Caption(), "81");
@@ -210,7 +210,7 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
   MainWindow& f = h.f;
   OpenFromTheIcon(h);
   EXPECT_FALSE(f.Enabled());
-  const int16_t paused = h.g.Paused;
+  const bool paused = h.g.Paused;
   h.KeyDown(f, 19);             // the pause key
   h.Press(f.newButtonHotArea, 20, 20);         // the new-game button
   h.At(0, [&] { EXPECT_EQ(f.newButton[0].GetPicture(), f.newButton[1].GetPicture()); });
@@ -232,7 +232,7 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
   h.KeyDown(f, 19);  // the window is back: the pause key resumes
   h.Run();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_EQ(h.g.Paused, 0);
+  EXPECT_FALSE(h.g.Paused);
 }
 
 TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
@@ -255,7 +255,7 @@ TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   h.Click(h.f.closeButton[0], 10, 10, kLeftButton, 0, 104);
   h.PlayNewGame();
   EXPECT_TRUE(h.rt.Ended());
-  EXPECT_EQ(h.g.GameOver, 0);  // the close button ended the program in the middle of the game
+  EXPECT_FALSE(h.g.GameOver);  // the close button ended the program in the middle of the game
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
 }
 

@@ -28,7 +28,7 @@ class LineClear : public testing::Test {
     std::map<Cell, Filled> well;
     for (int r = 0; r <= 17; ++r)
       for (int c = 1; c <= 9; ++c)
-        if (h.g.Grid(c, r) == 1) well[{c, r}] = {h.g.GridImage(c, r), h.f.cellSprites[h.g.GridImage(c, r)].GetPicture()};
+        if (h.g.Grid(c, r) == 1) well[{c, r}] = {h.g.GridSprite(c, r), h.f.cellSprites[h.g.GridSprite(c, r)].GetPicture()};
     return well;
   }
   // The well after the given rows have moved down by `by[row]` rows; rows not named stay.
@@ -44,21 +44,21 @@ class LineClear : public testing::Test {
     for (int r = 0; r <= 17; ++r)
       for (int c = 1; c <= 9; ++c)
         if (h.g.Grid(c, r) == 1) {
-          const plat::Image& sprite = h.f.cellSprites[h.g.GridImage(c, r)];
+          const plat::Image& sprite = h.f.cellSprites[h.g.GridSprite(c, r)];
           EXPECT_EQ(sprite.Left(), c * 20 - 20);
           EXPECT_EQ(sprite.Top(), r * 20 - 20) << "cell " << c << ", " << r;
-          EXPECT_EQ(h.g.ImageLoaded[h.g.GridImage(c, r)], -1);
+          EXPECT_TRUE(h.g.SpriteLoaded[h.g.GridSprite(c, r)]);
         }
   }
   std::vector<int32_t> SpritesOfRow(int row) {
     std::vector<int32_t> sprites;
-    for (int c = 1; c <= 9; ++c) sprites.push_back(h.g.GridImage(c, row));
+    for (int c = 1; c <= 9; ++c) sprites.push_back(h.g.GridSprite(c, row));
     return sprites;
   }
   void ExpectGone(const std::vector<int32_t>& sprites) {
     for (int32_t k : sprites) {
       EXPECT_FALSE(h.f.cellSprites.Exists(k)) << k;
-      EXPECT_EQ(h.g.ImageLoaded[k], 0) << k;
+      EXPECT_FALSE(h.g.SpriteLoaded[k]) << k;
     }
   }
   void ExpectCounters(const char* lines, const char* fours, const char* points, const char* level) {
@@ -93,7 +93,7 @@ TEST_F(LineClear, RowsFifteenAndSeventeenGoButSixteenStays) {
   ExpectSpritesWhereTheGridSays();
   ExpectGone(removed15);
   ExpectGone(removed17);
-  EXPECT_EQ(h.f.cellSprites[h.g.GridImage(2, 0)].Top(), -20);
+  EXPECT_EQ(h.f.cellSprites[h.g.GridSprite(2, 0)].Top(), -20);
   for (int c = 1; c <= 9; ++c) EXPECT_EQ(h.g.Grid(c, 1), 0);
   ExpectCounters("2", "0", "30", "1");
   EXPECT_DOUBLE_EQ(h.g.DropDelay, delay - 150 * h.g.SpeedFactor);
@@ -146,9 +146,9 @@ TEST_F(LineClear, PointsGrowByTenTimesTheRowsCountAndSetTheLevel) {
     for (int r = 1; r <= 17; ++r)  // clear the well for the next case
       for (int col = 1; col <= 9; ++col)
         if (h.g.Grid(col, r)) {
-          h.f.cellSprites.Unload(h.g.GridImage(col, r));
+          h.f.cellSprites.Unload(h.g.GridSprite(col, r));
           h.g.Grid(col, r) = 0;
-          h.g.GridImage(col, r) = 0;
+          h.g.GridSprite(col, r) = 0;
         }
   }
 }

@@ -71,8 +71,8 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[1].GetPicture());
   EXPECT_EQ(h.g.DropDelay, 17000);
   EXPECT_EQ(h.g.SpeedFactor, 0.05);
-  EXPECT_EQ(h.g.GameOver, 0);
-  EXPECT_EQ(h.g.Paused, 0);
+  EXPECT_FALSE(h.g.GameOver);
+  EXPECT_FALSE(h.g.Paused);
   EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "32");
   EXPECT_EQ(h.f.tableNames[2].Caption(), "-");
   EXPECT_EQ(h.f.tableScores[3].Caption(), "0");

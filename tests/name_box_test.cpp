@@ -47,7 +47,7 @@ TEST(NameBox, TypingAndPastingKeepOutSpacesStrangersAndAnEighthCharacter) {
     h.KeyDown(h.f, 13);
     h.Deadline();
     h.Run();
-    ASSERT_EQ(h.g.GameOver, -1);  // the game Enter started has ended
+    ASSERT_TRUE(h.g.GameOver);  // the game Enter started has ended
     const std::string entered = e.expected.empty() ? "-" : e.expected;
     EXPECT_EQ(h.g.table.HighNames[1], entered);
     h.Click(h.f.closeButton[0], 10, 10);

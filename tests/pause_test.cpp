@@ -13,7 +13,7 @@ namespace {
 // same state.
 void ExpectPaused(Harness& h, bool paused) {
   SCOPED_TRACE(paused ? "expected paused" : "expected running");
-  EXPECT_EQ(h.g.Paused, paused ? -1 : 0);
+  EXPECT_EQ(h.g.Paused, paused);
   EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[paused ? 2 : 1].GetPicture());
   EXPECT_EQ(h.f.pauseOverlay.Visible(), paused);
   for (int i = 1; i <= 3; ++i) {
@@ -33,8 +33,8 @@ size_t Rank(const plat::Control& c) {
 void ExpectOverlayStacking(Harness& h) {
   MainWindow& f = h.f;
   const size_t overlay = Rank(f.pauseOverlay);
-  for (int k = 1; k <= h.g.ImageCount; ++k) {
-    if (h.g.ImageLoaded[k] == -1) {
+  for (int k = 1; k <= h.g.SpriteCount; ++k) {
+    if (h.g.SpriteLoaded[k]) {
       EXPECT_LT(Rank(f.cellSprites[k]), overlay) << "piece(" << k << ")";
     }
   }
@@ -149,7 +149,7 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
     h.Deadline();
     h.PlayNewGame();
     EXPECT_EQ(checks, 5);
-    EXPECT_EQ(h.g.GameOver, -1);
+    EXPECT_TRUE(h.g.GameOver);
   }
 }
 
@@ -162,13 +162,13 @@ TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
   Checked<int16_t, 1, 4> x, y;
   h.KeyDown(h.f, kKeySpeedDown, p);  // held
   h.At(p + 1, [&] {
-    EXPECT_EQ(h.g.SoftDrop, 1);
+    EXPECT_TRUE(h.g.SoftDrop);
     ++checks;
   });
   h.KeyDown(h.f, kKeyPause, p + 2);
   h.At(p + 3, [&] {
     ExpectPaused(h, true);
-    EXPECT_EQ(h.g.SoftDrop, 0);
+    EXPECT_FALSE(h.g.SoftDrop);
     x = h.g.PieceX;
     y = h.g.PieceY;
     ++checks;
@@ -181,15 +181,15 @@ TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
       EXPECT_EQ(h.g.PieceX[i], x[i]);
       EXPECT_EQ(h.g.PieceY[i], y[i]);
     }
-    EXPECT_EQ(h.g.SoftDrop, 0);
-    EXPECT_EQ(h.g.HardDrop, 0);
-    h.g.SoftDrop = 1;  // however it was set, the resume forgets it too
+    EXPECT_FALSE(h.g.SoftDrop);
+    EXPECT_FALSE(h.g.HardDrop);
+    h.g.SoftDrop = true;  // however it was set, the resume forgets it too
     ++checks;
   });
   h.KeyDown(h.f, kKeyPause, q++);
   h.At(q++, [&] {
     ExpectPaused(h, false);
-    EXPECT_EQ(h.g.SoftDrop, 0);
+    EXPECT_FALSE(h.g.SoftDrop);
     ++checks;
   });
   h.KeyDown(h.f, kKeyRight, q++);
@@ -208,11 +208,11 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   Harness h;
   int checks = 0;
   auto stillFilling = [&] {
-    EXPECT_EQ(h.g.GameOverRunning, -1);
+    EXPECT_TRUE(h.g.GameOverRunning);
     ExpectPaused(h, false);
     ++checks;
   };
-  h.When([&] { return h.g.GameOverRunning == -1; }, [&] {
+  h.When([&] { return h.g.GameOverRunning; }, [&] {
     const uint64_t p = h.rt.Passes();
     h.KeyDown(h.f, kKeyPause, p + 1);
     h.At(p + 2, stillFilling);
@@ -241,7 +241,7 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 6);
-  EXPECT_EQ(h.g.GameOverRunning, 0);
+  EXPECT_FALSE(h.g.GameOverRunning);
   EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
   EXPECT_TRUE(h.f.gameOverText.Visible());
   EXPECT_TRUE(h.f.nameBox.Visible());  // the default table takes any game
@@ -263,8 +263,8 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
     ASSERT_TRUE(h.app->Startup());
     h.Deadline();
     h.PlayNewGame();
-    ASSERT_EQ(h.g.GameOver, -1);
-    EXPECT_EQ(h.g.NewHighScore, qualifies ? -1 : 0);
+    ASSERT_TRUE(h.g.GameOver);
+    EXPECT_EQ(h.g.NewHighScore, qualifies);
     EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
     EXPECT_EQ(h.f.nameBox.HasFocus(), qualifies);
 
@@ -300,8 +300,8 @@ TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
   const uint64_t p = 30000;  // a few pieces have landed
   h.KeyDown(h.f, kKeyPause, p);
   h.At(p + 1, [&] {
-    ASSERT_EQ(h.g.GameOver, 0);
-    EXPECT_GT(h.g.ImageCount, 8);
+    ASSERT_FALSE(h.g.GameOver);
+    EXPECT_GT(h.g.SpriteCount, 8);
     ExpectOverlayStacking(h);
     ++checks;
   });

@@ -31,7 +31,7 @@ const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
       {"Minimize", true, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.minimizeButton; },
        [](Harness& h) -> plat::Control& { return h.f.minimizeButton[0]; },
-       [](Harness& h) { return h.f.GetWindowState() == plat::WindowState::Minimized && h.g.Paused == -1; }},
+       [](Harness& h) { return h.f.GetWindowState() == plat::WindowState::Minimized && h.g.Paused; }},
       {"Close", true,
        [](Harness&) {  // the files come back only if the close button saves them
          fs::remove("keys.brx");
@@ -41,7 +41,7 @@ const std::vector<Member>& Members() {
        [](Harness& h) { return h.rt.Ended() && fs::exists("keys.brx") && fs::exists("sco.brx"); }},
       {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.newButton; },
        [](Harness& h) -> plat::Control& { return h.f.newButtonHotArea; },
-       [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver == -1; }},
+       [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver; }},
       {"AboutOk", false, [](Harness& h) { h.app->OpenAboutBox(); },
        [](Harness& h) -> auto& { return h.app->aboutBox.okButton; }, [](Harness& h) -> plat::Control& { return h.app->aboutBox.okHotArea; },
        [](Harness& h) { return !h.app->aboutBox.Loaded() && !h.app->aboutBox.IsShown(); }},

@@ -104,7 +104,7 @@ TEST(Pieces, OverManyDrawsTheBarComesSevenTenthsAsOftenAsEachOtherShape) {
 
 TEST(Pieces, InAllBarsModeEveryPieceIsTheBarInItsRandomColour) {
   Harness h;
-  h.g.AllBars = -1;
+  h.g.AllBars = true;
   std::set<int> colours;
   for (int n = 0; n < 200; ++n) {
     h.g.ChooseNext();
@@ -131,7 +131,7 @@ TEST(Pieces, SpawnTakesTheNextPieceAndThePreviewShowsTheNewOneInItsShape) {
   for (int n = 0; n < 500 && seen.size() < 7; ++n) {
     const auto next = NextCells(h.g);
     const int nextColour = h.g.NextColor;
-    h.g.SpawnPiece();  // FirstPiece is 0: no loop starts
+    h.g.SpawnPiece();  // FirstPiece is false: no loop starts
     EXPECT_EQ(h.PieceCells(), next);
     EXPECT_EQ(h.g.PieceColor, nextColour);
 

@@ -146,7 +146,7 @@ TEST(TitleBar, ADoubleClickMinimizesAndPausesButADragDoesNot) {
   h.MoveTo(h.f.titleBar, 130, 9);
   h.Release(h.f.titleBar, 130, 9);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.Paused, 0);
+    EXPECT_FALSE(h.g.Paused);
     EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Normal);
   });
   h.Click(h.f.titleBar, 120, 9);
@@ -155,7 +155,7 @@ TEST(TitleBar, ADoubleClickMinimizesAndPausesButADragDoesNot) {
   h.Run();
   EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Minimized);
   EXPECT_TRUE(h.backend.FindWindow(h.f.WindowId())->minimized);
-  EXPECT_EQ(h.g.Paused, -1);
+  EXPECT_TRUE(h.g.Paused);
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ Result PlayOnce() {
   auto player = std::make_shared<std::function<void()>>();
   *player = [&h, &result, &lastSprite, player] {
     Game& g = h.g;
-    const bool running = g.GameOver == 0 || g.GameOverRunning == -1;
-    if (g.GameOver == 0 && g.Landing == 0 && g.PieceImages[1] != lastSprite) {
-      lastSprite = g.PieceImages[1];
+    const bool running = !g.GameOver || g.GameOverRunning;
+    if (!g.GameOver && !g.Landing && g.PieceSprites[1] != lastSprite) {
+      lastSprite = g.PieceSprites[1];
       h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
       if (result.played < kPiecesPlayed) {
         const int n = ++result.played;
@@ -167,7 +167,7 @@ Result PlayOnce() {
   result.landings = h.g.Landings();
   result.lines = h.f.linesCounter.Caption();
   result.points = h.f.pointsCounter.Caption();
-  result.ended = h.g.GameOver == -1;
+  result.ended = h.g.GameOver;
   return result;
 }
 
