@@ -60,11 +60,8 @@ int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFa
 void Game::BeginPieceSprites() {
   form1.cellSprites[0].SetPicture(form1.cellPictures[PieceColor].GetPicture());
   for (int i = 1; i <= 4; ++i) {
-    ++SpriteCount;
-    PieceSprites[i] = SpriteCount;
-    form1.cellSprites.Load(SpriteCount);
-    SpriteLoaded[SpriteCount] = true;
-    plat::Image& sprite = form1.cellSprites[SpriteCount];
+    PieceSprites[i] = NewSprite();
+    plat::Image& sprite = form1.cellSprites[PieceSprites[i]];
     sprite.SetLeft(PieceX[i] * 20 - 20);
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetVisible(true);
@@ -115,10 +112,7 @@ void Game::FallLoop() {
     // Land: lock the cells (replacing the sprites of cells it overlaps), then animate.
     for (int k = 1; k <= 4; ++k) {
       const int c = PieceX[k], r = PieceY[k];
-      if (Grid(c, r) == 1 && GridSprite(c, r) != 0) {
-        form1.cellSprites.Unload(GridSprite(c, r));
-        SpriteLoaded[GridSprite(c, r)] = false;
-      }
+      if (Grid(c, r) == 1 && GridSprite(c, r) != 0) ReleaseSprite(GridSprite(c, r));
       Grid(c, r) = 1;
       GridSprite(c, r) = PieceSprites[k];
     }

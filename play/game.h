@@ -52,6 +52,11 @@ class Game : public GameState {
   void NameBoxKeyDown(int keyCode, int shift);
   void ShowRecords();  // the table labels take the table's texts
 
+  // --- The sprite registry ---------------------------------------------------------
+  int32_t NewSprite();  // the next index of the game: a hidden copy of the template
+  void ReleaseSprite(int32_t index);
+  void ReleaseAllSprites();  // every sprite the game still shows
+
   // --- Counters: the label captions are the values ------------------------------------
   static double CounterValue(const plat::Label& label);
   static void SetCounter(plat::Label& label, double value);

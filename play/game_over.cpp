@@ -44,12 +44,7 @@ void Game::GameOverSequence() {
   }
   form1.gameOverText.ZOrder();
   form1.gameOverText.SetVisible(true);
-  for (int k = 1; k <= SpriteCount; ++k) {
-    if (SpriteLoaded[k]) {
-      form1.cellSprites.Unload(k);
-      SpriteLoaded[k] = false;
-    }
-  }
+  ReleaseAllSprites();
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 17; ++r) {
       Grid(c, r) = 0;

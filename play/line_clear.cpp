@@ -19,10 +19,7 @@ void Game::ClearLines() {
 
     for (int c = 1; c <= 9; ++c) {
       Grid(c, row) = 0;
-      if (const int32_t sprite = GridSprite(c, row)) {
-        form1.cellSprites.Unload(sprite);
-        SpriteLoaded[sprite] = false;
-      }
+      if (const int32_t sprite = GridSprite(c, row)) ReleaseSprite(sprite);
       GridSprite(c, row) = 0;
     }
     // Everything above moves down one row, from the bottom up, so every target is empty.

@@ -29,12 +29,7 @@ void Game::NewGame() {
   form1.levelCounter.SetCaption("1");
   GameOver = false;
   form1.gameOverText.SetVisible(false);
-  for (int k = 1; k <= SpriteCount; ++k) {
-    if (SpriteLoaded[k]) {
-      form1.cellSprites.Unload(k);
-      SpriteLoaded[k] = false;
-    }
-  }
+  ReleaseAllSprites();
   SpriteCount = 0;
   Grid.Fill(0);
   GridSprite.Fill(0);

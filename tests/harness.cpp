@@ -180,9 +180,7 @@ void Harness::EndAt(uint64_t pass) {
 }
 
 int32_t Harness::PlaceCell(int column, int row, int colour) {
-  const int32_t k = ++g.SpriteCount;
-  f.cellSprites.Load(k);
-  g.SpriteLoaded[k] = true;
+  const int32_t k = g.NewSprite();
   plat::Image& sprite = f.cellSprites[k];
   sprite.SetPicture(f.cellPictures[colour].GetPicture());
   sprite.Move(column * 20 - 20, row * 20 - 20);
@@ -200,11 +198,8 @@ void Harness::FillRow(int row, std::initializer_list<int> gaps) {
 void Harness::SetPiece(const std::array<Cell, 4>& cells, int colour) {
   for (int i = 1; i <= 4; ++i) {
     if (g.PieceSprites[i] == 0 || !f.cellSprites.Exists(g.PieceSprites[i])) {
-      const int32_t k = ++g.SpriteCount;
-      f.cellSprites.Load(k);
-      g.SpriteLoaded[k] = true;
-      g.PieceSprites[i] = k;
-      f.cellSprites[k].SetVisible(true);
+      g.PieceSprites[i] = g.NewSprite();
+      f.cellSprites[g.PieceSprites[i]].SetVisible(true);
     }
     f.cellSprites[g.PieceSprites[i]].SetPicture(f.cellPictures[colour].GetPicture());
     g.PieceX[i] = static_cast<int16_t>(cells[i - 1].first);
