@@ -49,9 +49,6 @@ struct GameState {  // Module1
 
   // The key dialog's waiting row (0: none).
   int16_t DefiningKey = 0;
-
-  // Pointer positions while a window is dragged by its own surface.
-  int16_t DragAnchorX = 0, DragAnchorY = 0, DragPosX = 0, DragPosY = 0;
 };
 
 }  // namespace brixol

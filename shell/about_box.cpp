@@ -54,11 +54,11 @@ void App::WireAboutBox() {
                        mainWindow.ZOrder();
                      }});
   // Everything but the OK button's hot area drags the box, its face included.
-  MakeDragSurface(aboutBox, game);
-  MakeDragSurface(aboutBox.logo, aboutBox, game);
-  MakeDragSurface(aboutBox.makerLine, aboutBox, game);
-  MakeDragSurface(aboutBox.email, aboutBox, game);
-  MakeDragSurface(aboutBox.okButton[0], aboutBox, game);
+  MakeDragSurface(aboutBox, drag);
+  MakeDragSurface(aboutBox.logo, aboutBox, drag);
+  MakeDragSurface(aboutBox.makerLine, aboutBox, drag);
+  MakeDragSurface(aboutBox.email, aboutBox, drag);
+  MakeDragSurface(aboutBox.okButton[0], aboutBox, drag);
 }
 
 }  // namespace brixol

@@ -69,7 +69,7 @@ void App::WireMainWindow() {
 }
 
 void App::WireTitleBar() {
-  MakeDragSurface(mainWindow.titleBar, mainWindow, game);
+  MakeDragSurface(mainWindow.titleBar, mainWindow, drag);
   mainWindow.titleBar.DblClick = [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); };
   MakePictureButton({&mainWindow.minimizeButton, &mainWindow.minimizeButton[0], true,
                      [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); }});

@@ -12,6 +12,7 @@
 #include "shell/about_box.h"
 #include "shell/key_dialog.h"
 #include "shell/main_window.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
@@ -34,6 +35,7 @@ class App {
   [[noreturn]] void QuitGame();
 
   plat::Runtime& rt;
+  DragState drag;  // one drag at a time, whichever window it moves
   MainWindow mainWindow;
   Game game;
   AboutBox aboutBox;

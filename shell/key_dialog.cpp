@@ -133,11 +133,11 @@ void App::WireKeyDialog() {
 
   // The dialog is dragged by its background (the frame included), its title and the
   // texts of its rows.
-  MakeDragSurface(keyDialog, game);
-  MakeDragSurface(keyDialog.title, keyDialog, game);
+  MakeDragSurface(keyDialog, drag);
+  MakeDragSurface(keyDialog.title, keyDialog, drag);
   for (int i = 1; i <= 6; ++i) {
-    MakeDragSurface(keyDialog.actionLabels[i], keyDialog, game);
-    MakeDragSurface(keyDialog.keyLabels[i], keyDialog, game);
+    MakeDragSurface(keyDialog.actionLabels[i], keyDialog, drag);
+    MakeDragSurface(keyDialog.keyLabels[i], keyDialog, drag);
   }
 }
 

@@ -74,7 +74,7 @@ TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
   h.Press(a.okButton[0], p.x, p.y);
   h.At(0, [&] {
     EXPECT_EQ(a.okButton[0].GetPicture() == a.okButton[2].GetPicture(), p.isTheButton);
-    EXPECT_EQ(h.g.DragAnchorX != 0, !p.isTheButton && p.x != 0);
+    EXPECT_EQ(h.app->drag.DragAnchorX != 0, !p.isTheButton && p.x != 0);
   });
   const int moveX = p.isTheButton ? std::min(p.x + 6, 55) : p.x + 6;  // x = W of the hot area at most
   const int moveY = p.isTheButton ? std::min(p.y + 4, 33) : p.y + 4;

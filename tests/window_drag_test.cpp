@@ -67,13 +67,13 @@ TEST_P(DragSurface, TheWindowFollowsTheLeftButton) {
   // that has moved (dx, dy) on the screen since the last move reports (x + dx, y + dy).
   press(s.x, s.y);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DragAnchorX, s.x);
-    EXPECT_EQ(h.g.DragAnchorY, s.y);
+    EXPECT_EQ(h.app->drag.DragAnchorX, s.x);
+    EXPECT_EQ(h.app->drag.DragAnchorY, s.y);
   });
   move(s.x + 15, s.y - 9);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DragPosX, left + s.x + 15);
-    EXPECT_EQ(h.g.DragPosY, top + s.y - 9);
+    EXPECT_EQ(h.app->drag.DragPosX, left + s.x + 15);
+    EXPECT_EQ(h.app->drag.DragPosY, top + s.y - 9);
     EXPECT_EQ(w.Left(), left + 15);
     EXPECT_EQ(w.Top(), top - 9);
   });
@@ -82,8 +82,8 @@ TEST_P(DragSurface, TheWindowFollowsTheLeftButton) {
   h.Run();
   EXPECT_EQ(w.Left(), left + 15 - 40);
   EXPECT_EQ(w.Top(), top - 9 + 22);
-  EXPECT_EQ(h.g.DragAnchorX, 0);
-  EXPECT_EQ(h.g.DragAnchorY, 0);
+  EXPECT_EQ(h.app->drag.DragAnchorX, 0);
+  EXPECT_EQ(h.app->drag.DragAnchorY, 0);
   EXPECT_TRUE(w.IsShown());
 }
 
@@ -96,17 +96,17 @@ TEST(WindowDrag, ARightButtonPressSetsTheAnchorWithoutMoving) {
   h.Press(h.f.titleBar, 70, 6, kRightButton);
   h.MoveTo(h.f.titleBar, 90, 16, kRightButton);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DragAnchorX, 70);
-    EXPECT_EQ(h.g.DragAnchorY, 6);
-    EXPECT_EQ(h.g.DragPosX, left + 90);  // the position is still taken
-    EXPECT_EQ(h.g.DragPosY, top + 16);
+    EXPECT_EQ(h.app->drag.DragAnchorX, 70);
+    EXPECT_EQ(h.app->drag.DragAnchorY, 6);
+    EXPECT_EQ(h.app->drag.DragPosX, left + 90);  // the position is still taken
+    EXPECT_EQ(h.app->drag.DragPosY, top + 16);
   });
   h.Release(h.f.titleBar, 90, 16, kRightButton);
   h.Run();
   EXPECT_EQ(h.f.Left(), left);
   EXPECT_EQ(h.f.Top(), top);
-  EXPECT_EQ(h.g.DragAnchorX, 0);
-  EXPECT_EQ(h.g.DragAnchorY, 0);
+  EXPECT_EQ(h.app->drag.DragAnchorX, 0);
+  EXPECT_EQ(h.app->drag.DragAnchorY, 0);
 }
 
 TEST(WindowDrag, TwoButtonsHeldDoNotMoveAndALaterPressKeepsTheFirstAnchor) {
@@ -118,8 +118,8 @@ TEST(WindowDrag, TwoButtonsHeldDoNotMoveAndALaterPressKeepsTheFirstAnchor) {
   h.At(0, [&] {
     EXPECT_EQ(h.f.Left(), left);
     EXPECT_EQ(h.f.Top(), top);
-    EXPECT_EQ(h.g.DragAnchorX, 50);
-    EXPECT_EQ(h.g.DragAnchorY, 5);
+    EXPECT_EQ(h.app->drag.DragAnchorX, 50);
+    EXPECT_EQ(h.app->drag.DragAnchorY, 5);
   });
   h.Release(h.f.titleBar, 80, 15, kRightButton);  // clears the anchors: the left one is still held
   h.MoveTo(h.f.titleBar, 60, 8, kLeftButton);     // moves by the pointer's whole position
@@ -137,7 +137,7 @@ TEST(WindowDrag, TheMainWindowsOwnSurfaceDoesNotDrag) {
   h.Run();
   EXPECT_EQ(h.f.Left(), left);
   EXPECT_EQ(h.f.Top(), top);
-  EXPECT_EQ(h.g.DragAnchorX, 0);
+  EXPECT_EQ(h.app->drag.DragAnchorX, 0);
 }
 
 TEST(TitleBar, ADoubleClickMinimizesAndPausesButADragDoesNot) {
