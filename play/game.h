@@ -3,6 +3,7 @@
 // pump passes, inside which the other handlers run.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/cues.h"
 #include "platform/random.h"
@@ -20,6 +21,10 @@ class Game : public GameState {
   MainWindow& form1;
   plat::CuePlayer cues;
   plat::Random rnd;
+
+  // The pause key, passed on to whoever runs the game (the shell sets it to its pause
+  // toggle); play itself only stops while Paused holds.
+  std::function<void()> onPauseKey;
 
   // --- Pieces ------------------------------------------------------------------------
   void ChooseNext();
@@ -41,9 +46,6 @@ class Game : public GameState {
   void GameOverSequence();
   void LoseMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture
   void NewGame();
-
-  // --- Pause -----------------------------------------------------------------------
-  void TogglePause();
 
   // --- High scores and the name box ------------------------------------------------
   void Qualify();  // decides NewHighScore and opens the name box

@@ -46,9 +46,6 @@ struct GameState {  // Module1
   // (HighScores(1..3), HighNames(1..3)).
   records::KeyBindings keys;
   records::HighScoreTable table;
-
-  // The key dialog's waiting row (0: none).
-  int16_t DefiningKey = 0;
 };
 
 }  // namespace brixol

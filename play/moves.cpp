@@ -14,7 +14,7 @@ bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(t
 }  // namespace
 
 void Game::KeyDown(int keyCode, int) {
-  if (keyCode == kPauseKey) TogglePause();
+  if (keyCode == kPauseKey && onPauseKey) onPauseKey();
   if (Paused || GameOver) return;
   // The first binding that matches decides; a code bound twice acts once.
   if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);

@@ -1,8 +1,9 @@
 // The about box: the maker's logo, the maker line, a contact address and an OK button.
 // It is not modal; every surface of it but the OK button's hot area drags it.
+#include "shell/about_box.h"
+
 #include <string>
 
-#include "shell/app.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -26,10 +27,19 @@ void GreenText(plat::Label& label, int left, int top, int width, int height, con
 
 }  // namespace
 
-AboutBox::AboutBox(plat::Runtime& rt) : plat::Form(rt, "Form2", 237, 217) {
+AboutBox::AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag)
+    : plat::Form(rt, "Form2", 237, 217), owner_(owner) {
   caption = "Form2";
   showInTaskbar = false;
-  Layout();  // placed when it opens (App::OpenAboutBox)
+  Layout();  // placed when it opens
+  Wire(drag);
+}
+
+// One about box: showing it while it is open brings up the same box where it stands; a
+// box opened afresh starts at its own place.
+void AboutBox::Open() {
+  if (!IsShown()) Move(kLeft, kTop);
+  Show();
 }
 
 void AboutBox::Layout() {
@@ -48,17 +58,17 @@ void AboutBox::Layout() {
   Picture(okButton[2], 56, 226, 60, 40, "okabout_pressed.bmp", false);
 }
 
-void App::WireAboutBox() {
-  MakePictureButton({&aboutBox.okButton, &aboutBox.okHotArea, false, [this] {
-                       aboutBox.Unload();
-                       mainWindow.ZOrder();
+void AboutBox::Wire(DragState& drag) {
+  MakePictureButton({&okButton, &okHotArea, false, [this] {
+                       Unload();
+                       owner_.ZOrder();
                      }});
   // Everything but the OK button's hot area drags the box, its face included.
-  MakeDragSurface(aboutBox, drag);
-  MakeDragSurface(aboutBox.logo, aboutBox, drag);
-  MakeDragSurface(aboutBox.makerLine, aboutBox, drag);
-  MakeDragSurface(aboutBox.email, aboutBox, drag);
-  MakeDragSurface(aboutBox.okButton[0], aboutBox, drag);
+  MakeDragSurface(*this, drag);
+  MakeDragSurface(logo, *this, drag);
+  MakeDragSurface(makerLine, *this, drag);
+  MakeDragSurface(email, *this, drag);
+  MakeDragSurface(okButton[0], *this, drag);
 }
 
 }  // namespace brixol

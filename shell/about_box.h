@@ -2,14 +2,19 @@
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
 class AboutBox : public plat::Form {
  public:
-  explicit AboutBox(plat::Runtime& rt);
+  // `owner`: the main window, brought to the front when the box closes.
+  AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag);
 
-  // Where the box stands each time it opens.
+  // Shows the box beside the main window, which goes on working: it is not modal.
+  void Open();
+
+  // Where the box stands each time it opens afresh.
   static constexpr int kLeft = 319, kTop = 150;
 
   plat::Image logo{*this, "Image1"};
@@ -21,6 +26,11 @@ class AboutBox : public plat::Form {
 
  protected:
   void Layout() override;
+
+ private:
+  void Wire(DragState& drag);
+
+  plat::Form& owner_;
 };
 
 }  // namespace brixol

@@ -4,20 +4,26 @@
 #include "platform/clock.h"
 #include "records/key_bindings.h"
 #include "records/score_file.h"
+#include "shell/icon_menu.h"
+#include "shell/pause.h"
 #include "shell/picture_button.h"
 #include "shell/window_drag.h"
 
 namespace brixol {
 
 App::App(plat::Runtime& runtime, AppOptions options)
-    : rt(runtime), mainWindow(runtime), game(runtime, mainWindow, options.seed), aboutBox(runtime), speedWindow(runtime),
-      keyDialog(runtime), options_(std::move(options)) {
+    : rt(runtime),
+      mainWindow(runtime),
+      game(runtime, mainWindow, options.seed),
+      aboutBox(runtime, mainWindow, drag),
+      speedWindow(runtime),
+      keyDialog(runtime, game.keys, mainWindow, drag),
+      options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
+  game.onPauseKey = [this] { TogglePause(game); };
   WireMainWindow();
   WireTitleBar();
-  WireIconMenu();
-  WireKeyDialog();
-  WireAboutBox();
+  WireIconMenu(mainWindow, keyDialog, aboutBox, [this] { Pause(game); });
 }
 
 bool App::Startup() {
@@ -48,7 +54,7 @@ void App::WireMainWindow() {
   mainWindow.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
-    if (mainWindow.GetWindowState() == plat::WindowState::Minimized && !game.Paused) game.TogglePause();
+    if (mainWindow.GetWindowState() == plat::WindowState::Minimized) Pause(game);
   };
   // A close request from outside the window saves like the close button, so the table and
   // the bindings are never lost. Before start-up has read the files there is nothing to save.
@@ -65,7 +71,7 @@ void App::WireMainWindow() {
   mainWindow.nameBox.KeyDown = [this](int key, int shift) { game.NameBoxKeyDown(key, shift); };
 
   MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { game.NewGame(); }});
-  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { game.TogglePause(); };
+  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { TogglePause(game); };
 }
 
 void App::WireTitleBar() {

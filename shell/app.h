@@ -42,16 +42,9 @@ class App {
   SpeedWindow speedWindow;
   KeyDialog keyDialog;
 
-  // The icon menu and the dialogs it opens.
-  void OpenKeyDialog();
-  void OpenAboutBox();
-
  private:
   void WireMainWindow();
   void WireTitleBar();
-  void WireIconMenu();
-  void WireKeyDialog();
-  void WireAboutBox();
 
   AppOptions options_;
   plat::InstanceLock lock_;

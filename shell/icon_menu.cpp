@@ -1,6 +1,8 @@
 // The icon's drop-down menu: "Keys" over its upper half opens the key dialog, "About"
 // over its lower half the about box. It is placed at the press and tested at the release.
-#include "shell/app.h"
+#include "shell/icon_menu.h"
+
+#include "platform/backend.h"
 
 namespace brixol {
 
@@ -10,47 +12,33 @@ constexpr uint32_t kHighlight = plat::Rgb(0, 0, 255);
 
 }  // namespace
 
-void App::WireIconMenu() {
-  mainWindow.icon.MouseDown = [this](int button, int, int x, int y) {
+void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, std::function<void()> pause) {
+  window.icon.MouseDown = [&window, pause](int button, int, int x, int y) {
     if (button != plat::kLeftButton) return;
-    mainWindow.iconMenu.Move(x, y);  // one pixel left of and above the pointer
-    mainWindow.iconMenu.SetVisible(true);
-    if (!game.Paused) game.TogglePause();
+    window.iconMenu.Move(x, y);  // one pixel left of and above the pointer
+    window.iconMenu.SetVisible(true);
+    pause();
   };
-  mainWindow.icon.MouseMove = [this](int, int, int, int y) {
-    const double middle = mainWindow.iconMenu.Top() + mainWindow.iconMenu.Height() / 2.0;
+  window.icon.MouseMove = [&window](int, int, int, int y) {
+    const double middle = window.iconMenu.Top() + window.iconMenu.Height() / 2.0;
     if (y >= middle) {
-      mainWindow.keysEntry.SetForeColor(plat::kBlack);
-      mainWindow.aboutEntry.SetForeColor(kHighlight);
+      window.keysEntry.SetForeColor(plat::kBlack);
+      window.aboutEntry.SetForeColor(kHighlight);
     }
     if (y <= middle) {
-      mainWindow.keysEntry.SetForeColor(kHighlight);
-      mainWindow.aboutEntry.SetForeColor(plat::kBlack);
+      window.keysEntry.SetForeColor(kHighlight);
+      window.aboutEntry.SetForeColor(plat::kBlack);
     }
   };
-  mainWindow.icon.MouseUp = [this](int, int, int x, int y) {
-    const int left = mainWindow.iconMenu.Left(), top = mainWindow.iconMenu.Top();
-    const int width = mainWindow.iconMenu.Width(), height = mainWindow.iconMenu.Height();
+  window.icon.MouseUp = [&window, &keyDialog, &aboutBox](int, int, int x, int y) {
+    const int left = window.iconMenu.Left(), top = window.iconMenu.Top();
+    const int width = window.iconMenu.Width(), height = window.iconMenu.Height();
     const double middle = top + height / 2.0;
     const bool across = left <= x && x <= left + width;
-    if (across && top <= y && y <= middle) OpenKeyDialog();
-    if (across && middle <= y && y <= top + height) OpenAboutBox();
-    mainWindow.iconMenu.SetVisible(false);
+    if (across && top <= y && y <= middle) keyDialog.Open();
+    if (across && middle <= y && y <= top + height) aboutBox.Open();
+    window.iconMenu.SetVisible(false);
   };
-}
-
-void App::OpenKeyDialog() {
-  keyDialog.Load();
-  keyDialog.Move(mainWindow.Left(), mainWindow.Top());
-  keyDialog.Show();
-  mainWindow.SetEnabled(false);
-}
-
-// One about box: showing it while it is open brings up the same box where it stands; a
-// box opened afresh starts at its own place.
-void App::OpenAboutBox() {
-  if (!aboutBox.IsShown()) aboutBox.Move(AboutBox::kLeft, AboutBox::kTop);
-  aboutBox.Show();
 }
 
 }  // namespace brixol

@@ -3,10 +3,11 @@
 // another row holds it already. The main window reads the same six key texts, so a new
 // binding plays at once; the key file keeps it only when the game is left through the
 // close button.
+#include "shell/key_dialog.h"
+
 #include <string>
 
-#include "records/key_bindings.h"
-#include "shell/app.h"
+#include "platform/runtime.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -43,11 +44,20 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-KeyDialog::KeyDialog(plat::Runtime& rt) : plat::Form(rt, "Form4", 246, 266) {
+KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag)
+    : plat::Form(rt, "Form4", 246, 266), keys_(keys), owner_(owner) {
   caption = "KEY";
   showInTaskbar = false;
   keyPreview = true;
   Layout();
+  Wire(drag);
+}
+
+void KeyDialog::Open() {
+  Load();
+  Move(owner_.Left(), owner_.Top());
+  Show();
+  owner_.SetEnabled(false);
 }
 
 void KeyDialog::Layout() {
@@ -76,68 +86,68 @@ void KeyDialog::Layout() {
   Picture(okButton[2], 200, 336, 81, 29, "ok_pressed.bmp", false);
 }
 
-void App::WireKeyDialog() {
+void KeyDialog::Wire(DragState& drag) {
   // The key labels show the bindings as they stand now.
   auto showKeys = [this] {
-    auto texts = game.keys.InFileOrder();
-    for (int i = 1; i <= 6; ++i) keyDialog.keyLabels[i].SetCaption(*texts[static_cast<size_t>(i - 1)]);
+    auto texts = keys_.InFileOrder();
+    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption(*texts[static_cast<size_t>(i - 1)]);
   };
 
-  keyDialog.OnLoad = [this, showKeys] {
-    game.DefiningKey = 0;
+  OnLoad = [this, showKeys] {
+    waitingRow = 0;
     showKeys();
   };
 
   // Any mouse button on a define button starts the wait for that row's key. Every other
   // button of the dialog is off until a key is taken.
-  keyDialog.defineButtons.MouseDown = [this](int index, int, int, int, int) {
+  defineButtons.MouseDown = [this](int index, int, int, int, int) {
     if (index < 1 || index > 6) return;  // the hidden holders
-    for (int i = 1; i <= 6; ++i) keyDialog.defineButtons[i].SetEnabled(false);
-    keyDialog.defineButtons[index].SetPicture(keyDialog.defineButtons[8].GetPicture());
-    keyDialog.okButton[0].SetEnabled(false);
-    keyDialog.defaultButton[0].SetEnabled(false);
-    game.DefiningKey = static_cast<int16_t>(index);
+    for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(false);
+    defineButtons[index].SetPicture(defineButtons[8].GetPicture());
+    okButton[0].SetEnabled(false);
+    defaultButton[0].SetEnabled(false);
+    waitingRow = index;
   };
 
-  keyDialog.KeyDown = [this, showKeys](int keyCode, int) {
-    const int row = game.DefiningKey;
+  KeyDown = [this, showKeys](int keyCode, int) {
+    const int row = waitingRow;
     if (row == 0) return;
     // A key another row holds is refused, and the row goes on waiting. The row's own key
     // is always taken, even when another row holds the same code.
-    const bool ownKey = Holds(keyDialog.keyLabels[row], keyCode);
+    const bool ownKey = Holds(keyLabels[row], keyCode);
     for (int j = 1; j <= 6; ++j) {
-      if (Holds(keyDialog.keyLabels[j], keyCode) && !ownKey) {
-        rt.MsgBox("Key is already define", "Warning");
+      if (Holds(keyLabels[j], keyCode) && !ownKey) {
+        RT().MsgBox("Key is already define", "Warning");
         return;
       }
     }
-    *game.keys.InFileOrder()[static_cast<size_t>(row - 1)] = std::to_string(keyCode);
-    for (int i = 1; i <= 6; ++i) keyDialog.defineButtons[i].SetEnabled(true);
-    keyDialog.defineButtons[row].SetPicture(keyDialog.defineButtons[7].GetPicture());
-    keyDialog.okButton[0].SetEnabled(true);
-    keyDialog.defaultButton[0].SetEnabled(true);
+    *keys_.InFileOrder()[static_cast<size_t>(row - 1)] = std::to_string(keyCode);
+    for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(true);
+    defineButtons[row].SetPicture(defineButtons[7].GetPicture());
+    okButton[0].SetEnabled(true);
+    defaultButton[0].SetEnabled(true);
     showKeys();
-    game.DefiningKey = 0;
+    waitingRow = 0;
   };
 
-  MakePictureButton({&keyDialog.defaultButton, &keyDialog.defaultButton[0], false, [this, showKeys] {
-                       records::SetDefaultKeys(game.keys);
+  MakePictureButton({&defaultButton, &defaultButton[0], false, [this, showKeys] {
+                       records::SetDefaultKeys(keys_);
                        showKeys();
                      }});
   // Closing the dialog gives the main window back; a paused game stays paused.
-  MakePictureButton({&keyDialog.okButton, &keyDialog.okButton[0], false, [this] {
-                       keyDialog.Unload();
-                       mainWindow.SetEnabled(true);
-                       mainWindow.ZOrder();
+  MakePictureButton({&okButton, &okButton[0], false, [this] {
+                       Unload();
+                       owner_.SetEnabled(true);
+                       owner_.ZOrder();
                      }});
 
   // The dialog is dragged by its background (the frame included), its title and the
   // texts of its rows.
-  MakeDragSurface(keyDialog, drag);
-  MakeDragSurface(keyDialog.title, keyDialog, drag);
+  MakeDragSurface(*this, drag);
+  MakeDragSurface(title, *this, drag);
   for (int i = 1; i <= 6; ++i) {
-    MakeDragSurface(keyDialog.actionLabels[i], keyDialog, drag);
-    MakeDragSurface(keyDialog.keyLabels[i], keyDialog, drag);
+    MakeDragSurface(actionLabels[i], *this, drag);
+    MakeDragSurface(keyLabels[i], *this, drag);
   }
 }
 

@@ -1,13 +1,20 @@
-// The key dialog: each of the six game actions can be bound to another key.
+// The key dialog: each of the six game actions can be bound to another key. It edits the
+// bindings play reads, so a new binding plays at once.
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "records/key_bindings.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
 class KeyDialog : public plat::Form {
  public:
-  explicit KeyDialog(plat::Runtime& rt);
+  // `owner`: the main window, which takes no input while the dialog is open.
+  KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag);
+
+  // Opens on the owner's top-left corner, wherever the owner stands.
+  void Open();
 
   plat::Shape frame{*this, "Shape1"};
   plat::Image title{*this, "keys"};
@@ -20,8 +27,17 @@ class KeyDialog : public plat::Form {
   plat::ControlArray<plat::Image> defaultButton{*this, "default", {0, 1, 2}};
   plat::ControlArray<plat::Image> okButton{*this, "ok", {0, 1, 2}};
 
+  // The row whose define button waits for a key (0: none).
+  int waitingRow = 0;  // DefiningKey
+
  protected:
   void Layout() override;
+
+ private:
+  void Wire(DragState& drag);
+
+  records::KeyBindings& keys_;
+  plat::Form& owner_;
 };
 
 }  // namespace brixol

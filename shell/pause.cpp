@@ -1,44 +1,49 @@
 // Pause and resume. The pause button's face tells which state holds: the toggle reads it.
-#include "play/game.h"
+#include "shell/pause.h"
 
 namespace brixol {
 
-void Game::TogglePause() {
-  if (GameOverRunning) return;
-  if (form1.pauseButton[0].GetPicture() == form1.pauseButton[1].GetPicture()) {
-    form1.pauseButton[0].SetPicture(form1.pauseButton[2].GetPicture());
-    Paused = true;
-    form1.nameBox.SetVisible(false);
-    form1.nameLabel.SetVisible(false);
+void TogglePause(Game& game) {
+  MainWindow& window = game.form1;
+  if (game.GameOverRunning) return;
+  if (window.pauseButton[0].GetPicture() == window.pauseButton[1].GetPicture()) {
+    window.pauseButton[0].SetPicture(window.pauseButton[2].GetPicture());
+    game.Paused = true;
+    window.nameBox.SetVisible(false);
+    window.nameLabel.SetVisible(false);
     for (int i = 1; i <= 3; ++i) {
-      form1.tableTitles[i].SetVisible(true);
-      form1.tableNames[i].SetVisible(true);
-      form1.tableScores[i].SetVisible(true);
+      window.tableTitles[i].SetVisible(true);
+      window.tableNames[i].SetVisible(true);
+      window.tableScores[i].SetVisible(true);
     }
   } else {
-    form1.pauseButton[0].SetPicture(form1.pauseButton[1].GetPicture());
-    Paused = false;
-    if (GameOver && NewHighScore) {  // the name box comes back, without the focus
-      form1.nameLabel.ZOrder();
-      form1.nameLabel.SetVisible(true);
-      form1.nameBox.ZOrder();
-      form1.nameBox.SetVisible(true);
+    window.pauseButton[0].SetPicture(window.pauseButton[1].GetPicture());
+    game.Paused = false;
+    if (game.GameOver && game.NewHighScore) {  // the name box comes back, without the focus
+      window.nameLabel.ZOrder();
+      window.nameLabel.SetVisible(true);
+      window.nameBox.ZOrder();
+      window.nameBox.SetVisible(true);
     }
     for (int i = 1; i <= 3; ++i) {
-      form1.tableTitles[i].SetVisible(false);
-      form1.tableNames[i].SetVisible(false);
-      form1.tableScores[i].SetVisible(false);
+      window.tableTitles[i].SetVisible(false);
+      window.tableNames[i].SetVisible(false);
+      window.tableScores[i].SetVisible(false);
     }
   }
   // The overlay covers everything in the well; the table lies over the overlay.
-  form1.pauseOverlay.ZOrder();
-  form1.pauseOverlay.SetVisible(Paused);
-  SoftDrop = false;
+  window.pauseOverlay.ZOrder();
+  window.pauseOverlay.SetVisible(game.Paused);
+  game.SoftDrop = false;
   for (int i = 1; i <= 3; ++i) {
-    form1.tableTitles[i].ZOrder();
-    form1.tableNames[i].ZOrder();
-    form1.tableScores[i].ZOrder();
+    window.tableTitles[i].ZOrder();
+    window.tableNames[i].ZOrder();
+    window.tableScores[i].ZOrder();
   }
+}
+
+void Pause(Game& game) {
+  if (!game.Paused) TogglePause(game);
 }
 
 }  // namespace brixol

@@ -14,7 +14,7 @@ namespace {
 TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
   AboutBox& a = h.app->aboutBox;
-  h.app->OpenAboutBox();
+  h.app->aboutBox.Open();
   EXPECT_EQ(a.Width(), 237);
   EXPECT_EQ(a.Height(), 217);
   EXPECT_EQ(a.Left(), 319);
@@ -69,7 +69,7 @@ TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
   const FacePress& p = GetParam();
   Harness h;
   AboutBox& a = h.app->aboutBox;
-  h.app->OpenAboutBox();
+  h.app->aboutBox.Open();
   const int left = a.Left(), top = a.Top();
   h.Press(a.okButton[0], p.x, p.y);
   h.At(0, [&] {

@@ -118,10 +118,10 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   SetBindings(h.g, c.before);
   OpenFromTheIcon(h);
   bool waitingDuringTheBox = false;
-  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.g.DefiningKey == c.row; };
+  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.app->keyDialog.waitingRow == c.row; };
   h.Press(d.defineButtons[c.row], 20, 10);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DefiningKey, c.row);
+    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);
     EXPECT_TRUE(Waiting(d, c.row));
   });
   h.KeyDown(d, c.key, 0, c.shift);
@@ -136,7 +136,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
     ASSERT_EQ(h.backend.messages.size(), 1u);
     EXPECT_EQ(h.backend.messages[0], kWarning);
     EXPECT_TRUE(waitingDuringTheBox);
-    EXPECT_EQ(h.g.DefiningKey, c.row);  // still waiting: the next key is tested the same way
+    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
     EXPECT_TRUE(Waiting(d, c.row));
     h.KeyDown(d, 120);  // F9, which no row holds
     h.Run();
@@ -145,7 +145,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   } else {
     EXPECT_TRUE(h.backend.messages.empty());
   }
-  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
 }
 
@@ -164,7 +164,7 @@ TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   h.Click(d.defaultButton[0], 40, 16);
   h.Click(d.okButton[0], 40, 14);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DefiningKey, 2);
+    EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
     EXPECT_TRUE(Waiting(d, 2));
     EXPECT_EQ(d.defineButtons[4].GetPicture(), d.defineButtons[7].GetPicture());
     EXPECT_EQ(d.defaultButton[0].GetPicture(), d.defaultButton[1].GetPicture());
@@ -178,7 +178,7 @@ TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   h.Run();
   EXPECT_EQ(d.Left(), left + 20);
   EXPECT_EQ(d.Top(), top - 6);
-  EXPECT_EQ(h.g.DefiningKey, 2);
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
 }
 
 TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOnes) {
@@ -195,7 +195,7 @@ TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOne
 
   OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
   EXPECT_EQ(d.keyLabels[1].Caption(), "81");
-  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
   SetBindings(h.g, {"1", "2", "3", "4", "5", "6"});
   h.Click(d.defaultButton[0], 40, 16);

@@ -42,18 +42,18 @@ const std::vector<Member>& Members() {
       {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.newButton; },
        [](Harness& h) -> plat::Control& { return h.f.newButtonHotArea; },
        [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver; }},
-      {"AboutOk", false, [](Harness& h) { h.app->OpenAboutBox(); },
+      {"AboutOk", false, [](Harness& h) { h.app->aboutBox.Open(); },
        [](Harness& h) -> auto& { return h.app->aboutBox.okButton; }, [](Harness& h) -> plat::Control& { return h.app->aboutBox.okHotArea; },
        [](Harness& h) { return !h.app->aboutBox.Loaded() && !h.app->aboutBox.IsShown(); }},
       {"KeysDefault", false,
        [](Harness& h) {
          h.g.keys.KeyLeft = "65";
-         h.app->OpenKeyDialog();
+         h.app->keyDialog.Open();
        },
        [](Harness& h) -> auto& { return h.app->keyDialog.defaultButton; },
        [](Harness& h) -> plat::Control& { return h.app->keyDialog.defaultButton[0]; },
        [](Harness& h) { return h.g.keys.KeyLeft == "37" && h.app->keyDialog.keyLabels[1].Caption() == "37"; }},
-      {"KeysOk", false, [](Harness& h) { h.app->OpenKeyDialog(); },
+      {"KeysOk", false, [](Harness& h) { h.app->keyDialog.Open(); },
        [](Harness& h) -> auto& { return h.app->keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.app->keyDialog.okButton[0]; },
        [](Harness& h) { return !h.app->keyDialog.Loaded() && h.f.Enabled(); }},
   };

@@ -24,8 +24,8 @@ struct Surface {
 
 const std::vector<Surface>& Surfaces() {
   auto none = [](Harness&) {};
-  auto about = [](Harness& h) { h.app->OpenAboutBox(); };
-  auto keys = [](Harness& h) { h.app->OpenKeyDialog(); };
+  auto about = [](Harness& h) { h.app->aboutBox.Open(); };
+  auto keys = [](Harness& h) { h.app->keyDialog.Open(); };
   auto mainWindow = [](Harness& h) -> plat::Form& { return h.f; };
   auto aboutBox = [](Harness& h) -> plat::Form& { return h.app->aboutBox; };
   auto keyDialog = [](Harness& h) -> plat::Form& { return h.app->keyDialog; };
