@@ -58,10 +58,10 @@ void Game::Passes(int64_t count) {
 int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFactor * factor) + 1; }
 
 void Game::BeginPieceSprites() {
-  form1.cellSprites[0].SetPicture(form1.cellPictures[PieceColor].GetPicture());
+  view.cellSprites[0].SetPicture(view.cellPictures[PieceColor].GetPicture());
   for (int i = 1; i <= 4; ++i) {
     PieceSprites[i] = NewSprite();
-    plat::Image& sprite = form1.cellSprites[PieceSprites[i]];
+    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
     sprite.SetLeft(PieceX[i] * 20 - 20);
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetVisible(true);
@@ -105,7 +105,7 @@ void Game::FallLoop() {
       if (lands) break;
       for (int k = 1; k <= 4; ++k) {
         ++PieceY[k];
-        form1.cellSprites[PieceSprites[k]].SetTop(PieceY[k] * 20 - 20);
+        view.cellSprites[PieceSprites[k]].SetTop(PieceY[k] * 20 - 20);
       }
     }
 
@@ -122,7 +122,7 @@ void Game::FallLoop() {
     if (GameOver) return;
     cues.PlayCue("pose");
     for (int frame = PieceColor * 10; frame <= PieceColor * 10 + 4; ++frame) {
-      for (int i = 1; i <= 4; ++i) form1.cellSprites[PieceSprites[i]].SetPicture(form1.cellPictures[frame].GetPicture());
+      for (int i = 1; i <= 4; ++i) view.cellSprites[PieceSprites[i]].SetPicture(view.cellPictures[frame].GetPicture());
       Passes(ShortWait(500));
     }
     ClearLines();

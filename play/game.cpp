@@ -4,8 +4,8 @@
 
 namespace brixol {
 
-Game::Game(plat::Runtime& runtime, MainWindow& mainWindow, uint64_t seed)
-    : rt(runtime), form1(mainWindow), cues(runtime.GetBackend()), rnd(seed) {}
+Game::Game(plat::Runtime& runtime, const PlayView& playView, uint64_t seed)
+    : rt(runtime), view(playView), cues(runtime.GetBackend()), rnd(seed) {}
 
 double Game::CounterValue(const plat::Label& label) { return plat::TextToNumber(label.Caption()); }
 

@@ -1,6 +1,6 @@
-// The game's procedures, working on the game state and on the main window's
-// controls. Play runs inside the handler that starts it; every wait is a count of event
-// pump passes, inside which the other handlers run.
+// The game's procedures, working on the game state and on the controls of its view.
+// Play runs inside the handler that starts it; every wait is a count of event pump
+// passes, inside which the other handlers run.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,16 +9,16 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "play/game_state.h"
-#include "shell/main_window.h"
+#include "play/play_view.h"
 
 namespace brixol {
 
 class Game : public GameState {
  public:
-  Game(plat::Runtime& rt, MainWindow& form1, uint64_t seed);
+  Game(plat::Runtime& rt, const PlayView& view, uint64_t seed);
 
   plat::Runtime& rt;
-  MainWindow& form1;
+  PlayView view;
   plat::CuePlayer cues;
   plat::Random rnd;
 
@@ -50,8 +50,6 @@ class Game : public GameState {
   // --- High scores and the name box ------------------------------------------------
   void Qualify();  // decides NewHighScore and opens the name box
   void CommitName();
-  void NameBoxKeyPress(int& keyAscii);
-  void NameBoxKeyDown(int keyCode, int shift);
   void ShowRecords();  // the table labels take the table's texts
 
   // --- The sprite registry ---------------------------------------------------------

@@ -32,8 +32,8 @@ void Game::GameOverSequence() {
   for (int row = 17; row >= 1; --row) {
     for (int col = 9; col >= 1; --col) {
       ++tile;
-      form1.gameOverTiles.Load(tile);
-      plat::Image& t = form1.gameOverTiles[tile];
+      view.gameOverTiles.Load(tile);
+      plat::Image& t = view.gameOverTiles[tile];
       t.ZOrder();
       t.SetLeft(col * 20 - 20);
       t.SetTop(row * 20 - 20);
@@ -42,8 +42,8 @@ void Game::GameOverSequence() {
     }
     Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
   }
-  form1.gameOverText.ZOrder();
-  form1.gameOverText.SetVisible(true);
+  view.gameOverText.ZOrder();
+  view.gameOverText.SetVisible(true);
   ReleaseAllSprites();
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 17; ++r) {
@@ -59,7 +59,7 @@ void Game::GameOverSequence() {
 void Game::LoseMouseDown(int index, int, int shift, int, int) {
   if (index != kGestureTile || shift != plat::kShiftMask) return;
   AllBars = !AllBars;
-  form1.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);
+  view.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);
 }
 
 }  // namespace brixol

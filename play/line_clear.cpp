@@ -13,9 +13,9 @@ void Game::ClearLines() {
 
     cues.PlayCue("enl\xC3\xA8ve");  // the cue starts before any counter changes
     ++removed;
-    SetCounter(form1.linesCounter, CounterValue(form1.linesCounter) + 1);
-    SetCounter(form1.pointsCounter, CounterValue(form1.pointsCounter) + 10 * removed);
-    SetCounter(form1.levelCounter, plat::IntegerPart((CounterValue(form1.pointsCounter) + 400) / 400));
+    SetCounter(view.linesCounter, CounterValue(view.linesCounter) + 1);
+    SetCounter(view.pointsCounter, CounterValue(view.pointsCounter) + 10 * removed);
+    SetCounter(view.levelCounter, plat::IntegerPart((CounterValue(view.pointsCounter) + 400) / 400));
 
     for (int c = 1; c <= 9; ++c) {
       Grid(c, row) = 0;
@@ -29,7 +29,7 @@ void Game::ClearLines() {
         Grid(c, r + 1) = 1;
         Grid(c, r) = 0;
         if (const int32_t sprite = GridSprite(c, r)) {
-          plat::Image& image = form1.cellSprites[sprite];
+          plat::Image& image = view.cellSprites[sprite];
           image.SetTop(image.Top() + 20);
         }
         GridSprite(c, r + 1) = GridSprite(c, r);
@@ -37,7 +37,7 @@ void Game::ClearLines() {
       }
     }
   }
-  if (removed == 4) SetCounter(form1.fourRowClearsCounter, CounterValue(form1.fourRowClearsCounter) + 1);
+  if (removed == 4) SetCounter(view.fourRowClearsCounter, CounterValue(view.fourRowClearsCounter) + 1);
   DropDelay = DropDelay - (removed * 75) * SpeedFactor;
 }
 

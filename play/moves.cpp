@@ -39,7 +39,7 @@ void Game::MoveSideways(int step) {
   }
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
-    form1.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+    view.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
   }
 }
 
@@ -58,7 +58,7 @@ void Game::TurnPiece(int direction) {
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(turnedX[i]);
     PieceY[i] = static_cast<int16_t>(turnedY[i]);
-    plat::Image& sprite = form1.cellSprites[PieceSprites[i]];
+    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetLeft(PieceX[i] * 20 - 20);
   }

@@ -6,29 +6,28 @@ namespace brixol {
 void Game::NewGame() {
   if (GameOverRunning) return;  // the game-over fill is running
   for (int k = 1; k <= 3; ++k) {
-    form1.tableTitles[k].SetVisible(false);
-    form1.tableNames[k].SetVisible(false);
-    form1.tableScores[k].SetVisible(false);
+    view.tableTitles[k].SetVisible(false);
+    view.tableNames[k].SetVisible(false);
+    view.tableScores[k].SetVisible(false);
   }
   CommitName();
-  form1.nameBox.SetVisible(false);
-  form1.nameLabel.SetVisible(false);
+  view.nameEntry.Hide();
   SoftDrop = false;
   if (GameOver) {
     for (int t = 1; t <= 153; ++t)
-      if (form1.gameOverTiles.Exists(t)) form1.gameOverTiles.Unload(t);
+      if (view.gameOverTiles.Exists(t)) view.gameOverTiles.Unload(t);
   }
   DropDelay = SpeedFactor * 17000;
   Landing = false;
-  form1.pauseButton[0].SetPicture(form1.pauseButton[1].GetPicture());
+  view.pauseButton[0].SetPicture(view.pauseButton[1].GetPicture());
   Paused = false;
-  form1.pauseOverlay.SetVisible(Paused);
-  form1.linesCounter.SetCaption("0");
-  form1.fourRowClearsCounter.SetCaption("0");
-  form1.pointsCounter.SetCaption("0");
-  form1.levelCounter.SetCaption("1");
+  view.pauseOverlay.SetVisible(Paused);
+  view.linesCounter.SetCaption("0");
+  view.fourRowClearsCounter.SetCaption("0");
+  view.pointsCounter.SetCaption("0");
+  view.levelCounter.SetCaption("1");
   GameOver = false;
-  form1.gameOverText.SetVisible(false);
+  view.gameOverText.SetVisible(false);
   ReleaseAllSprites();
   SpriteCount = 0;
   Grid.Fill(0);

@@ -8,7 +8,7 @@ namespace brixol {
 void Game::ChooseNext() {
   rnd.Randomize(rt.Passes());
   NextColor = static_cast<int16_t>(rnd.Next() * 7 + 1);
-  for (int i = 1; i <= 4; ++i) form1.previewCells[i].SetPicture(form1.cellPictures[NextColor].GetPicture());
+  for (int i = 1; i <= 4; ++i) view.previewCells[i].SetPicture(view.cellPictures[NextColor].GetPicture());
   if (AllBars) {
     for (int i = 1; i <= 4; ++i) {
       NextX[i] = 5;
@@ -32,8 +32,8 @@ void Game::SpawnPiece() {
   PieceColor = NextColor;
   ChooseNext();
   for (int i = 1; i <= 4; ++i) {
-    form1.previewCells[i].SetTop(NextY[i] * 20 - 20);
-    form1.previewCells[i].SetLeft(NextX[i] * 20 - 80);
+    view.previewCells[i].SetTop(NextY[i] * 20 - 20);
+    view.previewCells[i].SetLeft(NextX[i] * 20 - 80);
   }
   if (FirstPiece) {
     FirstPiece = false;

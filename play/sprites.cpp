@@ -6,13 +6,13 @@ namespace brixol {
 
 int32_t Game::NewSprite() {
   ++SpriteCount;
-  form1.cellSprites.Load(SpriteCount);
+  view.cellSprites.Load(SpriteCount);
   SpriteLoaded[SpriteCount] = true;
   return SpriteCount;
 }
 
 void Game::ReleaseSprite(int32_t index) {
-  form1.cellSprites.Unload(index);
+  view.cellSprites.Unload(index);
   SpriteLoaded[index] = false;
 }
 

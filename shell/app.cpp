@@ -14,7 +14,7 @@ namespace brixol {
 App::App(plat::Runtime& runtime, AppOptions options)
     : rt(runtime),
       mainWindow(runtime),
-      game(runtime, mainWindow, options.seed),
+      game(runtime, mainWindow.ViewForPlay(), options.seed),
       aboutBox(runtime, mainWindow, drag),
       speedWindow(runtime),
       keyDialog(runtime, game.keys, mainWindow, drag),
@@ -67,8 +67,7 @@ void App::WireMainWindow() {
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
     game.LoseMouseDown(index, button, shift, x, y);
   };
-  mainWindow.nameBox.KeyPress = [this](int& key) { game.NameBoxKeyPress(key); };
-  mainWindow.nameBox.KeyDown = [this](int key, int shift) { game.NameBoxKeyDown(key, shift); };
+  game.view.nameEntry.HandleKeys([this] { game.NewGame(); });
 
   MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { game.NewGame(); }});
   mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { TogglePause(game); };

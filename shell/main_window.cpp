@@ -25,6 +25,26 @@ MainWindow::MainWindow(plat::Runtime& rt) : plat::Form(rt, "Form1", 302, 451) {
   Layout();
 }
 
+PlayView MainWindow::ViewForPlay() {
+  return PlayView{
+      .cellSprites = cellSprites,
+      .cellPictures = cellPictures,
+      .previewCells = previewCells,
+      .linesCounter = linesCounter,
+      .fourRowClearsCounter = fourRowClearsCounter,
+      .pointsCounter = pointsCounter,
+      .levelCounter = levelCounter,
+      .gameOverTiles = gameOverTiles,
+      .gameOverText = gameOverText,
+      .pauseButton = pauseButton,
+      .pauseOverlay = pauseOverlay,
+      .tableTitles = tableTitles,
+      .tableNames = tableNames,
+      .tableScores = tableScores,
+      .nameEntry = NameEntry(nameLabel, nameBox),
+  };
+}
+
 void MainWindow::Layout() {
   SetBackColor(plat::kWhite);
   SetPicture(GamePicture("background.bmp"));

@@ -5,12 +5,16 @@
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "play/play_view.h"
 
 namespace brixol {
 
 class MainWindow : public plat::Form {
  public:
   explicit MainWindow(plat::Runtime& rt);
+
+  // The controls play changes.
+  PlayView ViewForPlay();
 
   // Title bar: the strip, the icon that opens the menu, and the two window buttons (a
   // picture button: 0 the face, 1 resting, 2 pressed), with the lines between them.

@@ -4,41 +4,35 @@
 namespace brixol {
 
 void TogglePause(Game& game) {
-  MainWindow& window = game.form1;
+  PlayView& view = game.view;
   if (game.GameOverRunning) return;
-  if (window.pauseButton[0].GetPicture() == window.pauseButton[1].GetPicture()) {
-    window.pauseButton[0].SetPicture(window.pauseButton[2].GetPicture());
+  if (view.pauseButton[0].GetPicture() == view.pauseButton[1].GetPicture()) {
+    view.pauseButton[0].SetPicture(view.pauseButton[2].GetPicture());
     game.Paused = true;
-    window.nameBox.SetVisible(false);
-    window.nameLabel.SetVisible(false);
+    view.nameEntry.Hide();
     for (int i = 1; i <= 3; ++i) {
-      window.tableTitles[i].SetVisible(true);
-      window.tableNames[i].SetVisible(true);
-      window.tableScores[i].SetVisible(true);
+      view.tableTitles[i].SetVisible(true);
+      view.tableNames[i].SetVisible(true);
+      view.tableScores[i].SetVisible(true);
     }
   } else {
-    window.pauseButton[0].SetPicture(window.pauseButton[1].GetPicture());
+    view.pauseButton[0].SetPicture(view.pauseButton[1].GetPicture());
     game.Paused = false;
-    if (game.GameOver && game.NewHighScore) {  // the name box comes back, without the focus
-      window.nameLabel.ZOrder();
-      window.nameLabel.SetVisible(true);
-      window.nameBox.ZOrder();
-      window.nameBox.SetVisible(true);
-    }
+    if (game.GameOver && game.NewHighScore) view.nameEntry.ShowWithoutFocus();
     for (int i = 1; i <= 3; ++i) {
-      window.tableTitles[i].SetVisible(false);
-      window.tableNames[i].SetVisible(false);
-      window.tableScores[i].SetVisible(false);
+      view.tableTitles[i].SetVisible(false);
+      view.tableNames[i].SetVisible(false);
+      view.tableScores[i].SetVisible(false);
     }
   }
   // The overlay covers everything in the well; the table lies over the overlay.
-  window.pauseOverlay.ZOrder();
-  window.pauseOverlay.SetVisible(game.Paused);
+  view.pauseOverlay.ZOrder();
+  view.pauseOverlay.SetVisible(game.Paused);
   game.SoftDrop = false;
   for (int i = 1; i <= 3; ++i) {
-    window.tableTitles[i].ZOrder();
-    window.tableNames[i].ZOrder();
-    window.tableScores[i].ZOrder();
+    view.tableTitles[i].ZOrder();
+    view.tableNames[i].ZOrder();
+    view.tableScores[i].ZOrder();
   }
 }
 

@@ -169,7 +169,7 @@ TEST(HighScores, EnterWhileTheBoxIsHiddenDoesNothing) {
   h.Run();
   ASSERT_FALSE(h.f.nameBox.Visible());
   expectNoNewGame();
-  h.g.NameBoxKeyDown(kEnter, 0);  // even were the key to reach the hidden box
+  h.f.nameBox.KeyDown(kEnter, 0);  // even were the key to reach the hidden box
   expectNoNewGame();
 
   h.KeyDown(h.f, kKeyPause);
