@@ -77,7 +77,7 @@ void Game::WaitOneRow() {
       rt.StepPasses(std::numeric_limits<uint64_t>::max());
       if (restartPending_) throw RestartPlay{};
     }
-    if (SoftDrop) {
+    if (SoftDrop) {  // Kept on purpose: tested first, so with both drop keys the piece falls soft
       Passes(ShortWait(400));
       return;
     }
@@ -116,7 +116,7 @@ void Game::FallLoop() {
       Grid(c, r) = 1;
       GridSprite(c, r) = PieceSprites[k];
     }
-    HardDrop = false;
+    HardDrop = false;  // Kept on purpose: a drop pressed during the landing frames drops the next piece
     Landing = true;
     ++landings_;
     if (GameOver) return;

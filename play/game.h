@@ -44,7 +44,7 @@ class Game : public GameState {
   void ClearLines();
   void CheckTop();
   void GameOverSequence();
-  void LoseMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture
+  void GameOverTileMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture (lose_MouseDown)
   void NewGame();
 
   // --- High scores and the name box ------------------------------------------------

@@ -11,6 +11,8 @@ constexpr int kGestureTile = 94;
 
 }  // namespace
 
+// Kept on purpose: only the six cells where pieces appear are looked at (in all-bars mode
+// only the bar's top cell), so a piece may appear over filled cells and play goes on.
 void Game::CheckTop() {
   bool over;
   if (AllBars) {
@@ -56,7 +58,7 @@ void Game::GameOverSequence() {
   GameOverRunning = false;
 }
 
-void Game::LoseMouseDown(int index, int, int shift, int, int) {
+void Game::GameOverTileMouseDown(int index, int, int shift, int, int) {
   if (index != kGestureTile || shift != plat::kShiftMask) return;
   AllBars = !AllBars;
   view.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);

@@ -11,8 +11,9 @@ void Game::Qualify() {
   if (NewHighScore) view.nameEntry.Open();
 }
 
-// The name left in the box enters with the counter's points whenever a game starts, even
-// when the box is shut or the game was interrupted.
+// Kept on purpose: the name left in the box enters with the counter's points whenever a
+// game starts, even when the box is shut or the game was interrupted, and it stays in the
+// box for the next time.
 void Game::CommitName() {
   const std::string& name = view.nameEntry.Name();
   if (name.empty()) return;

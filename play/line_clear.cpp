@@ -38,6 +38,8 @@ void Game::ClearLines() {
     }
   }
   if (removed == 4) SetCounter(view.fourRowClearsCounter, CounterValue(view.fourRowClearsCounter) + 1);
+  // Kept on purpose: nothing stops the delay at zero; from the 227th row of a game every
+  // piece drops to the floor at once.
   DropDelay = DropDelay - (removed * 75) * SpeedFactor;
 }
 

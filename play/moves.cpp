@@ -14,9 +14,12 @@ bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(t
 }  // namespace
 
 void Game::KeyDown(int keyCode, int) {
+  // Kept on purpose: the pause key acts with no game running too, before any game and
+  // after one has ended.
   if (keyCode == kPauseKey && onPauseKey) onPauseKey();
   if (Paused || GameOver) return;
-  // The first binding that matches decides; a code bound twice acts once.
+  // Kept on purpose: the first binding that matches decides; a code bound twice acts once,
+  // in this fixed order.
   if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
   else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
   else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = true;
@@ -51,7 +54,9 @@ void Game::TurnPiece(int direction) {
     TurnOffset(dx, dy, direction);
     const int c = PieceX[2] + dx, r = PieceY[2] + dy;
     if (c < 1 || c > 9 || r > 17 || r < 0) return;  // no turn pushes off a wall
-    if (r >= 1 && Grid(c, r) == 1) return;  // the hidden row above the well is not tested
+    // Kept on purpose: the hidden row above the well is not tested, so a turn may put a
+    // cell over one locked there.
+    if (r >= 1 && Grid(c, r) == 1) return;
     turnedX[i] = c;
     turnedY[i] = r;
   }

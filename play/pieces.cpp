@@ -17,6 +17,8 @@ void Game::ChooseNext() {
     return;
   }
   rnd.Randomize(rt.Passes());
+  // Kept on purpose: the draw spans 6.7, not 7, so the bar comes 0.7 times as often as
+  // each other shape.
   const ShapeCells& shape = ShapeFor(rnd.Next() * 6.7);
   for (int i = 1; i <= 4; ++i) {
     NextX[i] = static_cast<int16_t>(shape.x[i - 1]);

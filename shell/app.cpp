@@ -65,7 +65,7 @@ void App::WireMainWindow() {
   rt.QuitRequest = mainWindow.CloseRequest;
 
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
-    game.LoseMouseDown(index, button, shift, x, y);
+    game.GameOverTileMouseDown(index, button, shift, x, y);
   };
   game.view.nameEntry.HandleKeys([this] { game.NewGame(); });
 

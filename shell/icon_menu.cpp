@@ -30,6 +30,8 @@ void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, 
       window.aboutEntry.SetForeColor(plat::kBlack);
     }
   };
+  // Kept on purpose: any button's release is tested, against where the menu last stood, so
+  // a right click can open a dialog without the menu ever showing.
   window.icon.MouseUp = [&window, &keyDialog, &aboutBox](int, int, int x, int y) {
     const int left = window.iconMenu.Left(), top = window.iconMenu.Top();
     const int width = window.iconMenu.Width(), height = window.iconMenu.Height();

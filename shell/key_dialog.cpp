@@ -117,7 +117,7 @@ void KeyDialog::Wire(DragState& drag) {
     const bool ownKey = Holds(keyLabels[row], keyCode);
     for (int j = 1; j <= 6; ++j) {
       if (Holds(keyLabels[j], keyCode) && !ownKey) {
-        RT().MsgBox("Key is already define", "Warning");
+        RT().MsgBox("Key is already define", "Warning");  // Kept on purpose: the game's own wording
         return;
       }
     }

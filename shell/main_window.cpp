@@ -71,7 +71,7 @@ void MainWindow::Layout() {
   Text(gameOverText, 4, 16, 173, 39, "Game Over", Align::Left, false);
   gameOverText.SetFont(plat::Font{"Arial", 24, true});
   Picture(pauseOverlay, 0, 0, 180, 340, "overlay.bmp", false);
-  const char* titles[] = {"", "First :", "Second :", "third :"};
+  const char* titles[] = {"", "First :", "Second :", "third :"};  // Kept on purpose: "third" in lower case
   const int titleWidths[] = {0, 33, 49, 33};
   for (int k = 1; k <= 3; ++k) {
     const int y = 16 + 24 * (k - 1);
