@@ -8,7 +8,8 @@
 
 namespace brixol::layout {
 
-using plat::Place;  // position, size and visibility; every control of a layout starts enabled
+// Position, size and visibility; every control of a layout starts enabled.
+using plat::Place;
 // A picture element showing `file` from the assets (null: a surface without a picture).
 void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible = true);
 // A transparent label in black.

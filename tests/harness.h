@@ -62,8 +62,8 @@ class Harness {
   plat::HeadlessBackend& backend;
   plat::Runtime& rt;
   std::unique_ptr<App> app;
-  Game& g;
-  MainWindow& f;
+  Game& g;        // the game: its state and rules
+  MainWindow& f;  // the main window
 
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).
