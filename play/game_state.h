@@ -1,5 +1,5 @@
 // Every piece of game state, in one object that each run (and each test) builds fresh.
-// Members named differently in the original module carry its name in a comment.
+// Members that were renamed keep their old name in a comment, so a search still lands.
 #pragma once
 #include <cstdint>
 
