@@ -1,7 +1,6 @@
 // The main window: title bar, the well, the next-piece box, the counters, the two large
 // buttons, the icon menu and the hidden picture holders from which every face is copied.
-// Each control's name string is its old name, so a search for either name
-// finds it.
+// Each control's name string is its old name, so a search for either name finds it.
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
