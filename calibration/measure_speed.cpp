@@ -13,14 +13,14 @@ int CurrentSecond(const TimeSource& readTime) { return plat::SecondsOf(readTime(
 
 }  // namespace
 
-uint64_t MeasureSpeed(Form3& window, plat::Runtime& rt, const TimeSource& readTime) {
+uint64_t MeasureSpeed(SpeedWindow& window, plat::Runtime& rt, const TimeSource& readTime) {
   window.Show();
   window.Refresh();
   // A count that cannot start this long after the window showed (the process keeps being
   // stopped, the clock stands still) is given up as a count of 0.
   const double giveUpAt = rt.GetBackend().Now() + kLongestWaitForTheCount;
   auto finish = [&window](uint64_t count) {
-    window.bar.SetValue(100);
+    window.progressBar.SetValue(100);
     window.Unload();
     return count;
   };
@@ -33,7 +33,7 @@ uint64_t MeasureSpeed(Form3& window, plat::Runtime& rt, const TimeSource& readTi
     if (rt.GetBackend().Now() > giveUpAt) return finish(0);
     s = CurrentSecond(readTime);
   }
-  window.bar.SetValue(33);
+  window.progressBar.SetValue(33);
 
   // Wait for the start of the next second, keeping the windows alive meanwhile. A second
   // that jumps further than that means the process stood still past the change: the
@@ -48,7 +48,7 @@ uint64_t MeasureSpeed(Form3& window, plat::Runtime& rt, const TimeSource& readTi
 
   // Normally s + 1; s + 2 when the clock turned over since the wait ended.
   const int s2 = CurrentSecond(readTime);
-  window.bar.SetValue(66);
+  window.progressBar.SetValue(66);
 
   // Count until the second s2 is over. No pumping here.
   uint64_t count = 0;

@@ -18,7 +18,7 @@ constexpr double kLongestWaitForTheCount = 3.0;
 
 // Shows the window, measures, closes it, and returns the pass count of one second (0 when
 // the count could not start within kLongestWaitForTheCount).
-uint64_t MeasureSpeed(Form3& window, plat::Runtime& rt, const TimeSource& readTime);
+uint64_t MeasureSpeed(SpeedWindow& window, plat::Runtime& rt, const TimeSource& readTime);
 
 // The speed factor of a count: count / 4000.
 inline double SpeedFactorOf(uint64_t count) { return static_cast<double>(count) / 4000.0; }

@@ -1,33 +1,27 @@
 #include "calibration/speed_window.h"
 
+#include "platform/placement.h"
+
 namespace brixol {
 
-namespace {
+using plat::Place;
 
-void Place(plat::Control& c, int left, int top, int width, int height) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(true);
-}
-
-}  // namespace
-
-Form3::Form3(plat::Runtime& rt) : plat::Form(rt, "Form3", 335, 46) {
+SpeedWindow::SpeedWindow(plat::Runtime& rt) : plat::Form(rt, "Form3", 335, 46) {
   caption = "Form3";  // never shown: the window has no title bar
   showInTaskbar = false;
   Move(337, 211);
   Layout();
 }
 
-void Form3::Layout() {
+void SpeedWindow::Layout() {
   SetBackColor(plat::kButtonFace);
-  Place(Label1, 7, 8, 113, 25);
-  Label1.SetCaption("Test speed CPU...");
-  Label1.SetTransparent(true);
-  Label1.SetForeColor(plat::kWindowText);
-  Place(bar, 8, 24, 321, 17);
-  bar.SetValue(0);
-  Place(Shape1, 0, 0, 335, 46);
+  Place(message, 7, 8, 113, 25);
+  message.SetCaption("Test speed CPU...");
+  message.SetTransparent(true);
+  message.SetForeColor(plat::kWindowText);
+  Place(progressBar, 8, 24, 321, 17);
+  progressBar.SetValue(0);
+  Place(frame, 0, 0, 335, 46);
 }
 
 }  // namespace brixol

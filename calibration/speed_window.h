@@ -5,13 +5,13 @@
 
 namespace brixol {
 
-class Form3 : public plat::Form {
+class SpeedWindow : public plat::Form {
  public:
-  explicit Form3(plat::Runtime& rt);
+  explicit SpeedWindow(plat::Runtime& rt);
 
-  plat::Label Label1{*this, "Label1"};
-  plat::ProgressBar bar{*this, "bar"};
-  plat::Shape Shape1{*this, "Shape1"};
+  plat::Label message{*this, "Label1"};
+  plat::ProgressBar progressBar{*this, "bar"};
+  plat::Shape frame{*this, "Shape1"};
 
  protected:
   void Layout() override;

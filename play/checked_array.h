@@ -45,18 +45,21 @@ class WellArray {
 };
 
 // One entry per sprite index handed out in a game. It grows with the game, so a game may
-// hand out any number of sprites; reading an index never handed out gives 0.
+// hand out any number of sprites; reading an index never handed out gives T{}.
 template <class T>
 class GrowingArray {
  public:
   T& operator[](long i) {
     if (i < 0) SubscriptOutOfRange("sprite", i);
-    if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1 + v_.size() / 2, T{});
-    return v_[static_cast<size_t>(i)];
+    if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1 + v_.size() / 2);
+    return v_[static_cast<size_t>(i)].value;
   }
 
  private:
-  std::vector<T> v_;
+  struct Entry {  // a plain element, even for bool
+    T value{};
+  };
+  std::vector<Entry> v_;
 };
 
 }  // namespace brixol

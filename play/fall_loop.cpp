@@ -58,13 +58,10 @@ void Game::Passes(int64_t count) {
 int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFactor * factor) + 1; }
 
 void Game::BeginPieceSprites() {
-  form1.piece[0].SetPicture(form1.bloc[PieceColor].GetPicture());
+  view.cellSprites[0].SetPicture(view.cellPictures[PieceColor].GetPicture());
   for (int i = 1; i <= 4; ++i) {
-    ++ImageCount;
-    PieceImages[i] = ImageCount;
-    form1.piece.Load(ImageCount);
-    ImageLoaded[ImageCount] = -1;
-    plat::Image& sprite = form1.piece[ImageCount];
+    PieceSprites[i] = NewSprite();
+    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
     sprite.SetLeft(PieceX[i] * 20 - 20);
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetVisible(true);
@@ -75,16 +72,16 @@ void Game::WaitOneRow() {
   const double limit = DropDelay;  // a change during the wait counts from the next one
   double counter = 0;
   while (counter <= limit) {
-    while (Paused != 0) {
+    while (Paused) {
       // Only a handler can resume the game: the pump sleeps until one has run.
       rt.StepPasses(std::numeric_limits<uint64_t>::max());
       if (restartPending_) throw RestartPlay{};
     }
-    if (SoftDrop == 1) {
+    if (SoftDrop) {  // Kept on purpose: tested first, so with both drop keys the piece falls soft
       Passes(ShortWait(400));
       return;
     }
-    if (HardDrop == 1) return;
+    if (HardDrop) return;
     // The flags can change only in the last pass of a step, and are checked again after it.
     const double left = std::floor(limit - counter) + 1;
     counter += static_cast<double>(rt.StepPasses(static_cast<uint64_t>(std::min(left, 1e18))));
@@ -93,7 +90,7 @@ void Game::WaitOneRow() {
 }
 
 void Game::FallLoop() {
-  while (GameOver != -1) {
+  while (!GameOver) {
     // Begin a piece (a new game started during play has already given it its sprites).
     if (piecePrepared_) piecePrepared_ = false;
     else BeginPieceSprites();
@@ -108,33 +105,30 @@ void Game::FallLoop() {
       if (lands) break;
       for (int k = 1; k <= 4; ++k) {
         ++PieceY[k];
-        form1.piece[PieceImages[k]].SetTop(PieceY[k] * 20 - 20);
+        view.cellSprites[PieceSprites[k]].SetTop(PieceY[k] * 20 - 20);
       }
     }
 
     // Land: lock the cells (replacing the sprites of cells it overlaps), then animate.
     for (int k = 1; k <= 4; ++k) {
       const int c = PieceX[k], r = PieceY[k];
-      if (Grid(c, r) == 1 && GridImage(c, r) != 0) {
-        form1.piece.Unload(GridImage(c, r));
-        ImageLoaded[GridImage(c, r)] = 0;
-      }
+      if (Grid(c, r) == 1 && GridSprite(c, r) != 0) ReleaseSprite(GridSprite(c, r));
       Grid(c, r) = 1;
-      GridImage(c, r) = PieceImages[k];
+      GridSprite(c, r) = PieceSprites[k];
     }
-    HardDrop = 0;
-    Landing = -1;
+    HardDrop = false;  // Kept on purpose: a drop pressed during the landing frames drops the next piece
+    Landing = true;
     ++landings_;
-    if (GameOver == -1) return;
+    if (GameOver) return;
     cues.PlayCue("pose");
     for (int frame = PieceColor * 10; frame <= PieceColor * 10 + 4; ++frame) {
-      for (int i = 1; i <= 4; ++i) form1.piece[PieceImages[i]].SetPicture(form1.bloc[frame].GetPicture());
+      for (int i = 1; i <= 4; ++i) view.cellSprites[PieceSprites[i]].SetPicture(view.cellPictures[frame].GetPicture());
       Passes(ShortWait(500));
     }
     ClearLines();
-    Landing = 0;
+    Landing = false;
     CheckTop();
-    if (GameOver == -1) return;
+    if (GameOver) return;
     SpawnPiece();
   }
 }

@@ -1,6 +1,6 @@
-// The game's procedures, working on the state of Module1 and on the main window's
-// controls. Play runs inside the handler that starts it; every wait is a count of event
-// pump passes, inside which the other handlers run.
+// The game's procedures, working on the game state and on the controls of its view.
+// Play runs inside the handler that starts it; every wait is a count of event pump
+// passes, inside which the other handlers run.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -8,19 +8,23 @@
 #include "platform/cues.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "play/module1.h"
-#include "shell/form1.h"
+#include "play/game_state.h"
+#include "play/play_view.h"
 
 namespace brixol {
 
-class Game : public Module1 {
+class Game : public GameState {
  public:
-  Game(plat::Runtime& rt, Form1& form1, uint64_t seed);
+  Game(plat::Runtime& rt, const PlayView& view, uint64_t seed);
 
   plat::Runtime& rt;
-  Form1& form1;
+  PlayView view;
   plat::CuePlayer cues;
   plat::Random rnd;
+
+  // The pause key, passed on to whoever runs the game (the shell sets it to its pause
+  // toggle); play itself only stops while Paused holds.
+  std::function<void()> onPauseKey;
 
   // --- Pieces ------------------------------------------------------------------------
   void ChooseNext();
@@ -40,18 +44,18 @@ class Game : public Module1 {
   void ClearLines();
   void CheckTop();
   void GameOverSequence();
-  void LoseMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture
+  void GameOverTileMouseDown(int index, int button, int shift, int x, int y);  // the hidden gesture (lose_MouseDown)
   void NewGame();
-
-  // --- Pause -----------------------------------------------------------------------
-  void TogglePause();
 
   // --- High scores and the name box ------------------------------------------------
   void Qualify();  // decides NewHighScore and opens the name box
   void CommitName();
-  void NameBoxKeyPress(int& keyAscii);
-  void NameBoxKeyDown(int keyCode, int shift);
   void ShowRecords();  // the table labels take the table's texts
+
+  // --- The sprite registry ---------------------------------------------------------
+  int32_t NewSprite();  // the next index of the game: a hidden copy of the template
+  void ReleaseSprite(int32_t index);
+  void ReleaseAllSprites();  // every sprite the game still shows
 
   // Called when a name has entered the table (the shell saves it).
   std::function<void()> TableChanged;

@@ -11,9 +11,11 @@ constexpr int kGestureTile = 94;
 
 }  // namespace
 
+// Kept on purpose: only the six cells where pieces appear are looked at (in all-bars mode
+// only the bar's top cell), so a piece may appear over filled cells and play goes on.
 void Game::CheckTop() {
   bool over;
-  if (AllBars == -1) {
+  if (AllBars) {
     over = Grid(5, 1) == 1;
   } else {
     over = true;
@@ -21,8 +23,8 @@ void Game::CheckTop() {
       for (int c = 4; c <= 6; ++c) over = over && Grid(c, r) == 1;
   }
   if (!over) return;
-  GameOver = -1;
-  GameOverRunning = -1;
+  GameOver = true;
+  GameOverRunning = true;
   GameOverSequence();
 }
 
@@ -32,39 +34,34 @@ void Game::GameOverSequence() {
   for (int row = 17; row >= 1; --row) {
     for (int col = 9; col >= 1; --col) {
       ++tile;
-      form1.lose.Load(tile);
-      plat::Image& t = form1.lose[tile];
+      view.gameOverTiles.Load(tile);
+      plat::Image& t = view.gameOverTiles[tile];
       t.ZOrder();
       t.SetLeft(col * 20 - 20);
       t.SetTop(row * 20 - 20);
       t.SetVisible(true);
-      if (tile == kGestureTile && AllBars == -1) t.SetBorderStyle(1);
+      if (tile == kGestureTile && AllBars) t.SetBorderStyle(1);
     }
     Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
   }
-  form1.over.ZOrder();
-  form1.over.SetVisible(true);
-  for (int k = 1; k <= ImageCount; ++k) {
-    if (ImageLoaded[k] == -1) {
-      form1.piece.Unload(k);
-      ImageLoaded[k] = 0;
-    }
-  }
+  view.gameOverText.ZOrder();
+  view.gameOverText.SetVisible(true);
+  ReleaseAllSprites();
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 17; ++r) {
       Grid(c, r) = 0;
-      GridImage(c, r) = 0;
+      GridSprite(c, r) = 0;
     }
   }
-  for (int i = 1; i <= 4; ++i) PieceImages[i] = 0;
+  for (int i = 1; i <= 4; ++i) PieceSprites[i] = 0;
   Qualify();
-  GameOverRunning = 0;
+  GameOverRunning = false;
 }
 
-void Game::LoseMouseDown(int index, int, int shift, int, int) {
+void Game::GameOverTileMouseDown(int index, int, int shift, int, int) {
   if (index != kGestureTile || shift != plat::kShiftMask) return;
-  AllBars = static_cast<int16_t>(~AllBars);
-  form1.lose[kGestureTile].SetBorderStyle(AllBars == -1 ? 1 : 0);
+  AllBars = !AllBars;
+  view.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);
 }
 
 }  // namespace brixol

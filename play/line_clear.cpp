@@ -13,17 +13,14 @@ void Game::ClearLines() {
 
     cues.PlayCue("enl\xC3\xA8ve");  // the cue starts before any counter changes
     ++removed;
-    SetCounter(form1.lignes, CounterValue(form1.lignes) + 1);
-    SetCounter(form1.Points, CounterValue(form1.Points) + 10 * removed);
-    SetCounter(form1.Level, plat::IntegerPart((CounterValue(form1.Points) + 400) / 400));
+    SetCounter(view.linesCounter, CounterValue(view.linesCounter) + 1);
+    SetCounter(view.pointsCounter, CounterValue(view.pointsCounter) + 10 * removed);
+    SetCounter(view.levelCounter, plat::IntegerPart((CounterValue(view.pointsCounter) + 400) / 400));
 
     for (int c = 1; c <= 9; ++c) {
       Grid(c, row) = 0;
-      if (const int32_t sprite = GridImage(c, row)) {
-        form1.piece.Unload(sprite);
-        ImageLoaded[sprite] = 0;
-      }
-      GridImage(c, row) = 0;
+      if (const int32_t sprite = GridSprite(c, row)) ReleaseSprite(sprite);
+      GridSprite(c, row) = 0;
     }
     // Everything above moves down one row, from the bottom up, so every target is empty.
     for (int r = row - 1; r >= 1; --r) {
@@ -31,16 +28,18 @@ void Game::ClearLines() {
         if (Grid(c, r) != 1) continue;
         Grid(c, r + 1) = 1;
         Grid(c, r) = 0;
-        if (const int32_t sprite = GridImage(c, r)) {
-          plat::Image& image = form1.piece[sprite];
+        if (const int32_t sprite = GridSprite(c, r)) {
+          plat::Image& image = view.cellSprites[sprite];
           image.SetTop(image.Top() + 20);
         }
-        GridImage(c, r + 1) = GridImage(c, r);
-        GridImage(c, r) = 0;
+        GridSprite(c, r + 1) = GridSprite(c, r);
+        GridSprite(c, r) = 0;
       }
     }
   }
-  if (removed == 4) SetCounter(form1.Brixol, CounterValue(form1.Brixol) + 1);
+  if (removed == 4) SetCounter(view.fourRowClearsCounter, CounterValue(view.fourRowClearsCounter) + 1);
+  // Kept on purpose: nothing stops the delay at zero; from the 227th row of a game every
+  // piece drops to the floor at once.
   DropDelay = DropDelay - (removed * 75) * SpeedFactor;
 }
 

@@ -1,7 +1,6 @@
 // The game keys: moving, turning and the two drop keys, plus the pause key passed on.
-#include "platform/convert.h"
-#include "platform/errors.h"
 #include "play/game.h"
+#include "records/key_bindings.h"
 
 namespace brixol {
 
@@ -9,37 +8,33 @@ namespace {
 
 constexpr int kPauseKey = 19;
 
-// A binding matches when its text reads as the key's code. A text that is not a number
-// (only a damaged key file could hold one) matches no key.
-bool BoundTo(const std::string& text, int keyCode) {
-  try {
-    return plat::TextToInteger(text) == keyCode;
-  } catch (const plat::RuntimeError&) {
-    return false;
-  }
-}
+// A binding matches when its text reads as the key's code.
+bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
 
 }  // namespace
 
 void Game::KeyDown(int keyCode, int) {
-  if (keyCode == kPauseKey) TogglePause();
-  if (Paused == -1 || GameOver == -1) return;
-  // The first binding that matches decides; a code bound twice acts once.
+  // Kept on purpose: the pause key acts with no game running too, before any game and
+  // after one has ended.
+  if (keyCode == kPauseKey && onPauseKey) onPauseKey();
+  if (Paused || GameOver) return;
+  // Kept on purpose: the first binding that matches decides; a code bound twice acts once,
+  // in this fixed order.
   if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
   else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
-  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 1;
+  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = true;
   else if (BoundTo(keys.KeyTurnRight, keyCode)) TurnPiece(1);
   else if (BoundTo(keys.KeyTurnLeft, keyCode)) TurnPiece(-1);
-  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = 1;
+  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = true;
 }
 
 void Game::KeyUp(int keyCode, int) {
-  if (Paused == -1 || GameOver == -1) return;
-  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = 0;
+  if (Paused || GameOver) return;
+  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = false;
 }
 
 void Game::MoveSideways(int step) {
-  if (Landing != 0) return;
+  if (Landing) return;
   for (int i = 1; i <= 4; ++i) {
     const int c = PieceX[i] + step;
     if (c >= 10 || c <= 0) return;
@@ -47,26 +42,28 @@ void Game::MoveSideways(int step) {
   }
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
-    form1.piece[PieceImages[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+    view.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
   }
 }
 
 void Game::TurnPiece(int direction) {
-  if (GameOver == -1) return;
+  if (GameOver) return;
   int turnedX[5], turnedY[5];
   for (int i = 1; i <= 4; ++i) {
     int dx = PieceX[i] - PieceX[2], dy = PieceY[i] - PieceY[2];
     TurnOffset(dx, dy, direction);
     const int c = PieceX[2] + dx, r = PieceY[2] + dy;
     if (c < 1 || c > 9 || r > 17 || r < 0) return;  // no turn pushes off a wall
-    if (r >= 1 && Grid(c, r) == 1) return;  // the hidden row above the well is not tested
+    // Kept on purpose: the hidden row above the well is not tested, so a turn may put a
+    // cell over one locked there.
+    if (r >= 1 && Grid(c, r) == 1) return;
     turnedX[i] = c;
     turnedY[i] = r;
   }
   for (int i = 1; i <= 4; ++i) {
     PieceX[i] = static_cast<int16_t>(turnedX[i]);
     PieceY[i] = static_cast<int16_t>(turnedY[i]);
-    plat::Image& sprite = form1.piece[PieceImages[i]];
+    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
     sprite.SetTop(PieceY[i] * 20 - 20);
     sprite.SetLeft(PieceX[i] * 20 - 20);
   }

@@ -12,6 +12,8 @@ struct Entry {
 constexpr Entry kShapes[] = {
     {1, {'S', {6, 5, 5, 4}, {1, 1, 2, 2}}},   {2, {'Z', {6, 5, 5, 4}, {2, 2, 1, 1}}},
     {3, {'L', {6, 5, 4, 4}, {1, 1, 1, 2}}},   {4, {'J', {4, 5, 6, 6}, {1, 1, 1, 2}}},
+    // Kept on purpose: the square's cell 2 is its upper right cell, so the square turns
+    // about it and moves when turned.
     {5, {'T', {4, 5, 6, 5}, {1, 1, 1, 2}}},   {6, {'O', {4, 5, 4, 5}, {1, 1, 2, 2}}},
     {6.7, {'I', {5, 5, 5, 5}, {1, 2, 3, 4}}},
 };

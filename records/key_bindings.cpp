@@ -17,13 +17,8 @@ constexpr std::size_t kLongestKeyLine = 255;
 
 // A binding play can compare with a key event: a whole number among the key codes.
 bool IsKeyCode(const std::string& text) {
-  double code;
-  try {
-    code = plat::TextToNumber(text);
-  } catch (const plat::RuntimeError&) {
-    return false;
-  }
-  return code >= 1.0 && code <= 254.0 && code == std::floor(code);
+  const std::optional<int> code = KeyCodeOf(text);
+  return code && *code >= 1 && *code <= 254;
 }
 
 std::vector<std::string> Lines(const KeyBindings& keys) {
@@ -33,6 +28,17 @@ std::vector<std::string> Lines(const KeyBindings& keys) {
 }
 
 }  // namespace
+
+std::optional<int> KeyCodeOf(std::string_view text) {
+  double code;
+  try {
+    code = plat::TextToNumber(text);
+  } catch (const plat::RuntimeError&) {
+    return std::nullopt;
+  }
+  if (code != std::floor(code) || code < -32768.0 || code > 32767.0) return std::nullopt;
+  return static_cast<int>(code);
+}
 
 std::array<std::string*, 6> KeyBindings::InFileOrder() {
   return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "records/load_report.h"
 
@@ -20,6 +22,12 @@ struct KeyBindings {
 
   bool operator==(const KeyBindings&) const = default;
 };
+
+// The key code a binding's text stands for: the whole number it holds, spaces around it
+// allowed (" 37" is the left arrow). A text that holds no number, a number with a fraction
+// or one past the 16-bit range stands for no key: it matches no key event and no other
+// binding. The game only ever writes whole numbers; a damaged key file is replaced.
+std::optional<int> KeyCodeOf(std::string_view text);
 
 // Arrows left/right, Y, X, arrow down, space bar: "37", "39", "89", "88", "40", "32".
 void SetDefaultKeys(KeyBindings& keys);

@@ -1,8 +1,9 @@
 // The about box: the maker's logo, the maker line, a contact address and an OK button.
 // It is not modal; every surface of it but the OK button's hot area drags it.
+#include "shell/about_box.h"
+
 #include <string>
 
-#include "shell/app.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -26,39 +27,48 @@ void GreenText(plat::Label& label, int left, int top, int width, int height, con
 
 }  // namespace
 
-Form2::Form2(plat::Runtime& rt) : plat::Form(rt, "Form2", 237, 217) {
+AboutBox::AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag)
+    : plat::Form(rt, "Form2", 237, 217), owner_(owner) {
   caption = "Form2";
   showInTaskbar = false;
-  Layout();  // placed when it opens (App::OpenAboutBox)
+  Layout();  // placed when it opens
+  Wire(drag);
 }
 
-void Form2::Layout() {
+// One about box: showing it while it is open brings up the same box where it stands; a
+// box opened afresh starts at its own place.
+void AboutBox::Open() {
+  if (!IsShown()) Move(kLeft, kTop);
+  Show();
+}
+
+void AboutBox::Layout() {
   SetBackColor(plat::kBlack);
   SetPicture(nullptr);
 
-  Picture(Image1, 72, 0, 100, 100, "logo.bmp");
-  GreenText(Label1, 56, 104, 129, 33, "This game is a Kavelo production", plat::Align::Center,
+  Picture(logo, 72, 0, 100, 100, "logo.bmp");
+  GreenText(makerLine, 56, 104, 129, 33, "This game is a Kavelo production", plat::Align::Center,
             plat::Font{"MS Sans Serif", 9.75, false});
   GreenText(email, 40, 160, 169, 17, std::string("E-mail : ") + kContactAddress, plat::Align::Left, plat::Font{});
 
   // The OK button: its face, the hot area lying over it, and the two holders below the box.
-  Picture(OK1[0], 176, 176, 60, 40, "okabout_rest.bmp");
-  Picture(OK, 190, 188, 41, 21, nullptr);
-  Picture(OK1[1], 112, 232, 60, 40, "okabout_rest.bmp", false);
-  Picture(OK1[2], 56, 226, 60, 40, "okabout_pressed.bmp", false);
+  Picture(okButton[0], 176, 176, 60, 40, "okabout_rest.bmp");
+  Picture(okHotArea, 190, 188, 41, 21, nullptr);
+  Picture(okButton[1], 112, 232, 60, 40, "okabout_rest.bmp", false);
+  Picture(okButton[2], 56, 226, 60, 40, "okabout_pressed.bmp", false);
 }
 
-void App::WireAboutBox() {
-  MakePictureButton({&form2.OK1, &form2.OK, false, [this] {
-                       form2.Unload();
-                       form1.ZOrder();
+void AboutBox::Wire(DragState& drag) {
+  MakePictureButton({&okButton, &okHotArea, false, [this] {
+                       Unload();
+                       owner_.ZOrder();
                      }});
   // Everything but the OK button's hot area drags the box, its face included.
-  MakeDragSurface(form2, game);
-  MakeDragSurface(form2.Image1, form2, game);
-  MakeDragSurface(form2.Label1, form2, game);
-  MakeDragSurface(form2.email, form2, game);
-  MakeDragSurface(form2.OK1[0], form2, game);
+  MakeDragSurface(*this, drag);
+  MakeDragSurface(logo, *this, drag);
+  MakeDragSurface(makerLine, *this, drag);
+  MakeDragSurface(email, *this, drag);
+  MakeDragSurface(okButton[0], *this, drag);
 }
 
 }  // namespace brixol

@@ -2,24 +2,35 @@
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
-class Form2 : public plat::Form {
+class AboutBox : public plat::Form {
  public:
-  explicit Form2(plat::Runtime& rt);
+  // `owner`: the main window, brought to the front when the box closes.
+  AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag);
 
-  // Where the box stands each time it opens.
+  // Shows the box beside the main window, which goes on working: it is not modal.
+  void Open();
+
+  // Where the box stands each time it opens afresh.
   static constexpr int kLeft = 319, kTop = 150;
 
-  plat::Image Image1{*this, "Image1"};
-  plat::Label Label1{*this, "Label1"};
+  plat::Image logo{*this, "Image1"};
+  plat::Label makerLine{*this, "Label1"};
   plat::Label email{*this, "email"};
-  plat::ControlArray<plat::Image> OK1{*this, "OK1", {0, 1, 2}};
-  plat::Image OK{*this, "OK"};
+  // The OK button: faces (0 shown, 1 resting, 2 pressed) and the hot area lying over them.
+  plat::ControlArray<plat::Image> okButton{*this, "OK1", {0, 1, 2}};
+  plat::Image okHotArea{*this, "OK"};
 
  protected:
   void Layout() override;
+
+ private:
+  void Wire(DragState& drag);
+
+  plat::Form& owner_;
 };
 
 }  // namespace brixol

@@ -1,26 +1,32 @@
 #include "shell/app.h"
 
-#include "calibration/measure_speed.h"
 #include <iostream>
 
+#include "calibration/measure_speed.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
 #include "records/key_bindings.h"
 #include "records/score_file.h"
+#include "shell/icon_menu.h"
+#include "shell/pause.h"
 #include "shell/picture_button.h"
 #include "shell/window_drag.h"
 
 namespace brixol {
 
 App::App(plat::Runtime& runtime, AppOptions options)
-    : rt(runtime), form1(runtime), game(runtime, form1, options.seed), form2(runtime), form3(runtime),
-      form4(runtime), options_(std::move(options)) {
-  form1.SetWindowState(plat::WindowState::Normal);
+    : rt(runtime),
+      mainWindow(runtime),
+      game(runtime, mainWindow.ViewForPlay(), options.seed),
+      aboutBox(runtime, mainWindow, drag),
+      speedWindow(runtime),
+      keyDialog(runtime, game.keys, mainWindow, drag),
+      options_(std::move(options)) {
+  mainWindow.SetWindowState(plat::WindowState::Normal);
+  game.onPauseKey = [this] { TogglePause(game); };
   WireMainWindow();
   WireTitleBar();
-  WireIconMenu();
-  WireKeyDialog();
-  WireAboutBox();
+  WireIconMenu(mainWindow, keyDialog, aboutBox, [this] { Pause(game); });
 }
 
 bool App::Startup() {
@@ -31,7 +37,7 @@ bool App::Startup() {
   records::SetDefaultKeys(game.keys);
   uint64_t count = 0;
   try {
-    count = options_.measure ? options_.measure(form3, rt) : MeasureSpeed(form3, rt, [] { return plat::TimeText(); });
+    count = options_.measure ? options_.measure(speedWindow, rt) : MeasureSpeed(speedWindow, rt, [] { return plat::TimeText(); });
     // A close asked for while the count ran (it does not look at the window system) is
     // taken now, before any file is read.
     rt.HandlePendingEvents();
@@ -40,7 +46,7 @@ bool App::Startup() {
   }
   game.SpeedFactor = SpeedFactorOf(count);
   rt.SetPassRate(PassRateOf(count));
-  form1.break_[0].SetPicture(form1.break_[1].GetPicture());
+  mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
   game.DropDelay = 17000;
   // Saves cut short by a killed game left their temporary files: no other copy is saving.
   plat::RemoveLeftoverTemporaries(kKeyFile);
@@ -51,7 +57,7 @@ bool App::Startup() {
   tableWritable_ = table.Writable();
   game.ShowRecords();
   started_ = true;
-  form1.Show();
+  mainWindow.Show();
   // The player hears of a file that cannot be read once, in one box.
   std::string problems = keys.problem;
   if (!table.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + table.problem;
@@ -74,38 +80,39 @@ void App::QuitGame() {
 }
 
 void App::WireMainWindow() {
-  form1.KeyDown = [this](int key, int shift) { game.KeyDown(key, shift); };
-  form1.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
+  mainWindow.KeyDown = [this](int key, int shift) { game.KeyDown(key, shift); };
+  mainWindow.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
   // Minimizing a running game pauses it; restoring never resumes it.
-  form1.Resize = [this] {
-    if (form1.GetWindowState() == plat::WindowState::Minimized && game.Paused == 0) game.TogglePause();
+  mainWindow.Resize = [this] {
+    if (mainWindow.GetWindowState() == plat::WindowState::Minimized) Pause(game);
   };
   // A close request from outside the window saves like the close button, so the table and
   // the bindings are never lost. Before start-up has read the files there is nothing to save.
-  form1.CloseRequest = [this] {
+  mainWindow.CloseRequest = [this] {
     if (started_) QuitGame();
     rt.EndProgram();
   };
-  rt.QuitRequest = form1.CloseRequest;
+  rt.QuitRequest = mainWindow.CloseRequest;
   // A name that enters the table is kept at once: nothing that ends the game later (a
   // lost display, a crash) can take it back.
   game.TableChanged = [this] { SaveTable(); };
+  keyDialog.BindingsChanged = [this] { SaveKeys(); };
 
-  form1.lose.MouseDown = [this](int index, int button, int shift, int x, int y) {
-    game.LoseMouseDown(index, button, shift, x, y);
+  mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
+    game.GameOverTileMouseDown(index, button, shift, x, y);
   };
-  form1.score2.KeyPress = [this](int& key) { game.NameBoxKeyPress(key); };
-  form1.score2.KeyDown = [this](int key, int shift) { game.NameBoxKeyDown(key, shift); };
+  game.view.nameEntry.HandleKeys([this] { game.NewGame(); });
 
-  MakePictureButton({&form1.niou, &form1.n, false, [this] { game.NewGame(); }});
-  form1.b.MouseDown = [this](int, int, int, int) { game.TogglePause(); };
+  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { game.NewGame(); }});
+  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { TogglePause(game); };
 }
 
 void App::WireTitleBar() {
-  MakeDragSurface(form1.Barre, form1, game);
-  form1.Barre.DblClick = [this] { form1.SetWindowState(plat::WindowState::Minimized); };
-  MakePictureButton({&form1.bar, &form1.bar[0], true, [this] { form1.SetWindowState(plat::WindowState::Minimized); }});
-  MakePictureButton({&form1.croix, &form1.croix[0], true, [this] { QuitGame(); }});
+  MakeDragSurface(mainWindow.titleBar, mainWindow, drag);
+  mainWindow.titleBar.DblClick = [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); };
+  MakePictureButton({&mainWindow.minimizeButton, &mainWindow.minimizeButton[0], true,
+                     [this] { mainWindow.SetWindowState(plat::WindowState::Minimized); }});
+  MakePictureButton({&mainWindow.closeButton, &mainWindow.closeButton[0], true, [this] { QuitGame(); }});
 }
 
 }  // namespace brixol

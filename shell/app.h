@@ -11,8 +11,9 @@
 #include "play/game.h"
 #include "records/key_bindings.h"
 #include "shell/about_box.h"
-#include "shell/form1.h"
 #include "shell/key_dialog.h"
+#include "shell/main_window.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
@@ -21,7 +22,7 @@ struct AppOptions {
   // The lock that keeps a second copy from starting; empty: no lock (tests).
   std::string instanceLock = "brixol";
   // The start-up measurement; tests put a fixed count here.
-  std::function<uint64_t(Form3&, plat::Runtime&)> measure;
+  std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
 };
 
 class App {
@@ -42,28 +43,21 @@ class App {
   static constexpr const char* kScoreFile = "sco.brx";
 
   plat::Runtime& rt;
-  Form1 form1;
+  DragState drag;  // one drag at a time, whichever window it moves
+  MainWindow mainWindow;
   Game game;
-  Form2 form2;
-  Form3 form3;
-  Form4 form4;
-
-  // The icon menu and the dialogs it opens.
-  void OpenKeyDialog();
-  void OpenAboutBox();
+  AboutBox aboutBox;
+  SpeedWindow speedWindow;
+  KeyDialog keyDialog;
 
  private:
   void WireMainWindow();
   void WireTitleBar();
-  void WireIconMenu();
-  void WireKeyDialog();
-  void WireAboutBox();
 
   AppOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
   bool keysWritable_ = true, tableWritable_ = true;
-  records::KeyBindings keysAtDialogOpen_;  // to tell whether the key dialog changed them
 };
 
 }  // namespace brixol

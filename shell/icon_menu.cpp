@@ -1,6 +1,8 @@
 // The icon's drop-down menu: "Keys" over its upper half opens the key dialog, "About"
 // over its lower half the about box. It is placed at the press and tested at the release.
-#include "shell/app.h"
+#include "shell/icon_menu.h"
+
+#include "platform/backend.h"
 
 namespace brixol {
 
@@ -10,48 +12,35 @@ constexpr uint32_t kHighlight = plat::Rgb(0, 0, 255);
 
 }  // namespace
 
-void App::WireIconMenu() {
-  form1.icon.MouseDown = [this](int button, int, int x, int y) {
+void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, std::function<void()> pause) {
+  window.icon.MouseDown = [&window, pause](int button, int, int x, int y) {
     if (button != plat::kLeftButton) return;
-    form1.menu.Move(x, y);  // one pixel left of and above the pointer
-    form1.menu.SetVisible(true);
-    if (game.Paused == 0) game.TogglePause();
+    window.iconMenu.Move(x, y);  // one pixel left of and above the pointer
+    window.iconMenu.SetVisible(true);
+    pause();
   };
-  form1.icon.MouseMove = [this](int, int, int, int y) {
-    const double middle = form1.menu.Top() + form1.menu.Height() / 2.0;
+  window.icon.MouseMove = [&window](int, int, int, int y) {
+    const double middle = window.iconMenu.Top() + window.iconMenu.Height() / 2.0;
     if (y >= middle) {
-      form1.Label7.SetForeColor(plat::kBlack);
-      form1.Label6.SetForeColor(kHighlight);
+      window.keysEntry.SetForeColor(plat::kBlack);
+      window.aboutEntry.SetForeColor(kHighlight);
     }
     if (y <= middle) {
-      form1.Label7.SetForeColor(kHighlight);
-      form1.Label6.SetForeColor(plat::kBlack);
+      window.keysEntry.SetForeColor(kHighlight);
+      window.aboutEntry.SetForeColor(plat::kBlack);
     }
   };
-  form1.icon.MouseUp = [this](int, int, int x, int y) {
-    const int left = form1.menu.Left(), top = form1.menu.Top();
-    const int width = form1.menu.Width(), height = form1.menu.Height();
+  // Kept on purpose: any button's release is tested, against where the menu last stood, so
+  // a right click can open a dialog without the menu ever showing.
+  window.icon.MouseUp = [&window, &keyDialog, &aboutBox](int, int, int x, int y) {
+    const int left = window.iconMenu.Left(), top = window.iconMenu.Top();
+    const int width = window.iconMenu.Width(), height = window.iconMenu.Height();
     const double middle = top + height / 2.0;
     const bool across = left <= x && x <= left + width;
-    if (across && top <= y && y <= middle) OpenKeyDialog();
-    if (across && middle <= y && y <= top + height) OpenAboutBox();
-    form1.menu.SetVisible(false);
+    if (across && top <= y && y <= middle) keyDialog.Open();
+    if (across && middle <= y && y <= top + height) aboutBox.Open();
+    window.iconMenu.SetVisible(false);
   };
-}
-
-void App::OpenKeyDialog() {
-  keysAtDialogOpen_ = game.keys;
-  form4.Load();
-  form4.Move(form1.Left(), form1.Top());
-  form4.Show();
-  form1.SetEnabled(false);
-}
-
-// One about box: showing it while it is open brings up the same box where it stands; a
-// box opened afresh starts at its own place.
-void App::OpenAboutBox() {
-  if (!form2.IsShown()) form2.Move(Form2::kLeft, Form2::kTop);
-  form2.Show();
 }
 
 }  // namespace brixol

@@ -1,24 +1,49 @@
-// The key dialog: each of the six game actions can be bound to another key.
+// The key dialog: each of the six game actions can be bound to another key. It edits the
+// bindings play reads, so a new binding plays at once.
 #pragma once
+#include <functional>
+
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "records/key_bindings.h"
+#include "shell/window_drag.h"
 
 namespace brixol {
 
-class Form4 : public plat::Form {
+class KeyDialog : public plat::Form {
  public:
-  explicit Form4(plat::Runtime& rt);
+  // `owner`: the main window, which takes no input while the dialog is open.
+  KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag);
 
-  plat::Shape Shape1{*this, "Shape1"};
-  plat::Image keys{*this, "keys"};
-  plat::ControlArray<plat::Label> Label{*this, "Label", {1, 2, 3, 4, 5, 6}};
-  plat::ControlArray<plat::Image> define{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};
-  plat::ControlArray<plat::Label> nombre{*this, "nombre", {1, 2, 3, 4, 5, 6}};
-  plat::ControlArray<plat::Image> default_{*this, "default", {0, 1, 2}};
-  plat::ControlArray<plat::Image> ok{*this, "ok", {0, 1, 2}};
+  // Opens on the owner's top-left corner, wherever the owner stands.
+  void Open();
+
+  plat::Shape frame{*this, "Shape1"};
+  plat::Image title{*this, "keys"};
+  // Rows 1..6, in the order of the key file: the action, its define button and the key.
+  plat::ControlArray<plat::Label> actionLabels{*this, "Label", {1, 2, 3, 4, 5, 6}};
+  // Define buttons 1..6, then the hidden holders of the resting (7) and waiting (8) faces.
+  plat::ControlArray<plat::Image> defineButtons{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};
+  plat::ControlArray<plat::Label> keyLabels{*this, "nombre", {1, 2, 3, 4, 5, 6}};
+  // Picture buttons: 0 the face, 1 resting, 2 pressed.
+  plat::ControlArray<plat::Image> defaultButton{*this, "default", {0, 1, 2}};
+  plat::ControlArray<plat::Image> okButton{*this, "ok", {0, 1, 2}};
+
+  // The row whose define button waits for a key (0: none).
+  int waitingRow = 0;  // DefiningKey
+
+  // Called as the OK button closes the dialog with bindings other than those it opened with.
+  std::function<void()> BindingsChanged;
 
  protected:
   void Layout() override;
+
+ private:
+  void Wire(DragState& drag);
+
+  records::KeyBindings& keys_;
+  records::KeyBindings keysAtOpen_;
+  plat::Form& owner_;
 };
 
 }  // namespace brixol

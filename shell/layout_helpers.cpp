@@ -4,13 +4,6 @@
 
 namespace brixol::layout {
 
-void Place(plat::Control& c, int left, int top, int width, int height, bool visible) {
-  c.Move(left, top);
-  c.SetSize(width, height);
-  c.SetVisible(visible);
-  c.SetEnabled(true);
-}
-
 void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible) {
   Place(image, left, top, width, height, visible);
   image.SetPicture(file ? GamePicture(file) : nullptr);

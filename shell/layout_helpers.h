@@ -4,11 +4,12 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/placement.h"
 
 namespace brixol::layout {
 
 // Position, size and visibility; every control of a layout starts enabled.
-void Place(plat::Control& c, int left, int top, int width, int height, bool visible = true);
+using plat::Place;
 // A picture element showing `file` from the assets (null: a surface without a picture).
 void Picture(plat::Image& image, int left, int top, int width, int height, const char* file, bool visible = true);
 // A transparent label in black.

@@ -1,44 +1,43 @@
 // Pause and resume. The pause button's face tells which state holds: the toggle reads it.
-#include "play/game.h"
+#include "shell/pause.h"
 
 namespace brixol {
 
-void Game::TogglePause() {
-  if (GameOverRunning == -1) return;
-  if (form1.break_[0].GetPicture() == form1.break_[1].GetPicture()) {
-    form1.break_[0].SetPicture(form1.break_[2].GetPicture());
-    Paused = -1;
-    form1.score2.SetVisible(false);
-    form1.score3.SetVisible(false);
+void TogglePause(Game& game) {
+  PlayView& view = game.view;
+  if (game.GameOverRunning) return;
+  if (view.pauseButton[0].GetPicture() == view.pauseButton[1].GetPicture()) {
+    view.pauseButton[0].SetPicture(view.pauseButton[2].GetPicture());
+    game.Paused = true;
+    view.nameEntry.Hide();
     for (int i = 1; i <= 3; ++i) {
-      form1.texte[i].SetVisible(true);
-      form1.noms[i].SetVisible(true);
-      form1.scores[i].SetVisible(true);
+      view.tableTitles[i].SetVisible(true);
+      view.tableNames[i].SetVisible(true);
+      view.tableScores[i].SetVisible(true);
     }
   } else {
-    form1.break_[0].SetPicture(form1.break_[1].GetPicture());
-    Paused = 0;
-    if (GameOver == -1 && NewHighScore == -1) {  // the name box comes back, without the focus
-      form1.score3.ZOrder();
-      form1.score3.SetVisible(true);
-      form1.score2.ZOrder();
-      form1.score2.SetVisible(true);
-    }
+    view.pauseButton[0].SetPicture(view.pauseButton[1].GetPicture());
+    game.Paused = false;
+    if (game.GameOver && game.NewHighScore) view.nameEntry.ShowWithoutFocus();
     for (int i = 1; i <= 3; ++i) {
-      form1.texte[i].SetVisible(false);
-      form1.noms[i].SetVisible(false);
-      form1.scores[i].SetVisible(false);
+      view.tableTitles[i].SetVisible(false);
+      view.tableNames[i].SetVisible(false);
+      view.tableScores[i].SetVisible(false);
     }
   }
   // The overlay covers everything in the well; the table lies over the overlay.
-  form1.brixolimage.ZOrder();
-  form1.brixolimage.SetVisible(Paused == -1);
-  SoftDrop = 0;
+  view.pauseOverlay.ZOrder();
+  view.pauseOverlay.SetVisible(game.Paused);
+  game.SoftDrop = false;
   for (int i = 1; i <= 3; ++i) {
-    form1.texte[i].ZOrder();
-    form1.noms[i].ZOrder();
-    form1.scores[i].ZOrder();
+    view.tableTitles[i].ZOrder();
+    view.tableNames[i].ZOrder();
+    view.tableScores[i].ZOrder();
   }
+}
+
+void Pause(Game& game) {
+  if (!game.Paused) TogglePause(game);
 }
 
 }  // namespace brixol

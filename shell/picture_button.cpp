@@ -19,7 +19,8 @@ void MakePictureButton(PictureButtonSpec button) {
   };
   hot.MouseUp = [show, &hot, action = button.action](int, int, int x, int y) {
     show(1);
-    // Edges included: a release one pixel past the right or bottom edge still acts.
+    // Kept on purpose: edges included, so a release one pixel past the right or bottom
+    // edge still acts.
     if (x >= 0 && x <= hot.Width() && y >= 0 && y <= hot.Height()) action();
   };
 }

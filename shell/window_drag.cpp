@@ -7,7 +7,7 @@ namespace brixol {
 namespace {
 
 void Wire(plat::MouseHandler& down, plat::MouseHandler& move, plat::MouseHandler& up, plat::Form& window,
-          Module1& s) {
+          DragState& s) {
   down = [&s](int, int, int x, int y) {
     if (s.DragAnchorX == 0) s.DragAnchorX = static_cast<int16_t>(x);
     if (s.DragAnchorY == 0) s.DragAnchorY = static_cast<int16_t>(y);
@@ -26,11 +26,11 @@ void Wire(plat::MouseHandler& down, plat::MouseHandler& move, plat::MouseHandler
 
 }  // namespace
 
-void MakeDragSurface(plat::Control& surface, plat::Form& window, Module1& state) {
+void MakeDragSurface(plat::Control& surface, plat::Form& window, DragState& state) {
   Wire(surface.MouseDown, surface.MouseMove, surface.MouseUp, window, state);
 }
 
-void MakeDragSurface(plat::Form& window, Module1& state) {
+void MakeDragSurface(plat::Form& window, DragState& state) {
   Wire(window.MouseDown, window.MouseMove, window.MouseUp, window, state);
 }
 

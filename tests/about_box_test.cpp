@@ -13,8 +13,8 @@ namespace {
 
 TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
-  Form2& a = h.app->form2;
-  h.app->OpenAboutBox();
+  AboutBox& a = h.app->aboutBox;
+  h.app->aboutBox.Open();
   EXPECT_EQ(a.Width(), 237);
   EXPECT_EQ(a.Height(), 217);
   EXPECT_EQ(a.Left(), 319);
@@ -23,18 +23,18 @@ TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(a.caption, "Form2");
   EXPECT_FALSE(a.showInTaskbar);
   ExpectPlacements({
-      {&a.Image1, 72, 0, 100, 100, true}, {&a.Label1, 56, 104, 129, 33, true},
-      {&a.email, 40, 160, 169, 17, true}, {&a.OK1[0], 176, 176, 60, 40, true},
-      {&a.OK, 190, 188, 41, 21, true},    {&a.OK1[1], 112, 232, 60, 40, false},
-      {&a.OK1[2], 56, 226, 60, 40, false},
+      {&a.logo, 72, 0, 100, 100, true}, {&a.makerLine, 56, 104, 129, 33, true},
+      {&a.email, 40, 160, 169, 17, true}, {&a.okButton[0], 176, 176, 60, 40, true},
+      {&a.okHotArea, 190, 188, 41, 21, true},    {&a.okButton[1], 112, 232, 60, 40, false},
+      {&a.okButton[2], 56, 226, 60, 40, false},
   });
-  EXPECT_EQ(a.Label1.Caption(), "This game is a Kavelo production");
-  EXPECT_EQ(a.Label1.Alignment(), plat::Align::Center);
-  EXPECT_EQ(a.Label1.ForeColor(), plat::Rgb(0, 128, 0));
-  EXPECT_EQ(a.Label1.GetFont(), (plat::Font{"MS Sans Serif", 9.75, false}));
+  EXPECT_EQ(a.makerLine.Caption(), "This game is a Kavelo production");
+  EXPECT_EQ(a.makerLine.Alignment(), plat::Align::Center);
+  EXPECT_EQ(a.makerLine.ForeColor(), plat::Rgb(0, 128, 0));
+  EXPECT_EQ(a.makerLine.GetFont(), (plat::Font{"MS Sans Serif", 9.75, false}));
   EXPECT_EQ(a.email.Caption(), "E-mail : contact@brixol.example");
   EXPECT_EQ(a.email.ForeColor(), plat::Rgb(0, 128, 0));
-  EXPECT_EQ(a.OK.GetPicture(), nullptr);  // the hot area shows nothing
+  EXPECT_EQ(a.okHotArea.GetPicture(), nullptr);  // the hot area shows nothing
 }
 
 // A press on the OK button's face, at (x, y) relative to the face. The hot area covers
@@ -68,18 +68,18 @@ class AboutOkFace : public testing::TestWithParam<FacePress> {};
 TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
   const FacePress& p = GetParam();
   Harness h;
-  Form2& a = h.app->form2;
-  h.app->OpenAboutBox();
+  AboutBox& a = h.app->aboutBox;
+  h.app->aboutBox.Open();
   const int left = a.Left(), top = a.Top();
-  h.Press(a.OK1[0], p.x, p.y);
+  h.Press(a.okButton[0], p.x, p.y);
   h.At(0, [&] {
-    EXPECT_EQ(a.OK1[0].GetPicture() == a.OK1[2].GetPicture(), p.isTheButton);
-    EXPECT_EQ(h.g.DragAnchorX != 0, !p.isTheButton && p.x != 0);
+    EXPECT_EQ(a.okButton[0].GetPicture() == a.okButton[2].GetPicture(), p.isTheButton);
+    EXPECT_EQ(h.app->drag.DragAnchorX != 0, !p.isTheButton && p.x != 0);
   });
   const int moveX = p.isTheButton ? std::min(p.x + 6, 55) : p.x + 6;  // x = W of the hot area at most
   const int moveY = p.isTheButton ? std::min(p.y + 4, 33) : p.y + 4;
-  h.MoveTo(a.OK1[0], moveX, moveY);
-  h.Release(a.OK1[0], moveX, moveY);
+  h.MoveTo(a.okButton[0], moveX, moveY);
+  h.Release(a.okButton[0], moveX, moveY);
   h.Run();
   if (p.isTheButton) {
     EXPECT_FALSE(a.Loaded());
@@ -87,7 +87,7 @@ TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
     EXPECT_TRUE(a.IsShown());
     EXPECT_EQ(a.Left(), left + 6);
     EXPECT_EQ(a.Top(), top + 4);
-    EXPECT_EQ(a.OK1[0].GetPicture(), a.OK1[1].GetPicture());
+    EXPECT_EQ(a.okButton[0].GetPicture(), a.okButton[1].GetPicture());
   }
 }
 
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, AboutOkFace, testing::ValuesIn(FacePresses()),
 
 TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtItsPlace) {
   Harness h;
-  Form1& f = h.f;
-  Form2& a = h.app->form2;
+  MainWindow& f = h.f;
+  AboutBox& a = h.app->aboutBox;
   auto openFromTheMenu = [&] {
     h.Press(f.icon, 5, 5);
     h.MoveTo(f.icon, 10, 30);
@@ -108,25 +108,25 @@ TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtI
   ASSERT_TRUE(a.IsShown());
   const int window = a.WindowId();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_EQ(h.g.Paused, -1);
+  EXPECT_TRUE(h.g.Paused);
 
   // Dragged away, then asked for again while open: the same box, where it stands.
-  h.Press(a.Image1, 50, 50);
-  h.MoveTo(a.Image1, 80, 60);
-  h.Release(a.Image1, 80, 60);
+  h.Press(a.logo, 50, 50);
+  h.MoveTo(a.logo, 80, 60);
+  h.Release(a.logo, 80, 60);
   openFromTheMenu();
   h.KeyDown(f, 19);  // the main window still plays: the pause key resumes
   h.Run();
   EXPECT_EQ(a.WindowId(), window);
   EXPECT_EQ(a.Left(), 349);
   EXPECT_EQ(a.Top(), 160);
-  EXPECT_EQ(h.g.Paused, 0);
+  EXPECT_FALSE(h.g.Paused);
 
   // Closed with OK and opened again: a fresh box at its own place.
-  h.Click(a.OK, 20, 10);
+  h.Click(a.okHotArea, 20, 10);
   h.Run();
   EXPECT_FALSE(a.Loaded());
-  EXPECT_EQ(h.g.Paused, 0);  // closing the box leaves the game as it was
+  EXPECT_FALSE(h.g.Paused);  // closing the box leaves the game as it was
   openFromTheMenu();
   h.Run();
   EXPECT_TRUE(a.IsShown());

@@ -32,20 +32,20 @@ struct FakeClock {
   std::vector<double> barSeen;
   bool alwaysShown = true;
 
-  FakeClock(const std::vector<Stretch>& script, Form3& window) : window_(window) {
+  FakeClock(const std::vector<Stretch>& script, SpeedWindow& window) : window_(window) {
     for (const Stretch& s : script) texts.insert(texts.end(), s.reads, s.text);
   }
   TimeSource Source() {
     return [this] {
       if (reads == texts.size()) throw std::logic_error("the clock was read more often than scripted");
-      barSeen.push_back(window_.bar.Value());
+      barSeen.push_back(window_.progressBar.Value());
       alwaysShown = alwaysShown && window_.IsShown();
       return texts[reads++];
     };
   }
 
  private:
-  Form3& window_;
+  SpeedWindow& window_;
 };
 
 struct Case {
@@ -86,7 +86,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
     SCOPED_TRACE(c.name);
     plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
     plat::Runtime& rt = *headless.rt;
-    Form3 window(rt);
+    SpeedWindow window(rt);
     FakeClock clock(c.script, window);
 
     const uint64_t passesBefore = rt.Passes();
@@ -99,7 +99,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
     EXPECT_TRUE(std::is_sorted(clock.barSeen.begin(), clock.barSeen.end()));
     EXPECT_EQ(std::set<double>(clock.barSeen.begin(), clock.barSeen.end()), (std::set<double>{0, 33, 66}));
     EXPECT_EQ(clock.barSeen.back(), 66);
-    EXPECT_EQ(window.bar.Value(), 100);
+    EXPECT_EQ(window.progressBar.Value(), 100);
 
     EXPECT_TRUE(clock.alwaysShown);
     EXPECT_FALSE(window.IsShown());
@@ -110,7 +110,7 @@ TEST(Calibration, CountsTheScriptedSecondWithoutPumping) {
 TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
   plat::Runtime& rt = *headless.rt;
-  Form3 window(rt);
+  SpeedWindow window(rt);
   int windowId = 0;
   plat::WindowSpec shown;
   uint64_t framesAtFirstRead = 0;
@@ -136,10 +136,10 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
   EXPECT_GE(framesAtFirstRead, 1u);
   EXPECT_EQ(headless.backend->FindWindow(windowId), nullptr);  // unloaded: the window is gone
 
-  EXPECT_EQ(window.Label1.Caption(), "Test speed CPU...");
+  EXPECT_EQ(window.message.Caption(), "Test speed CPU...");
   struct Placed { const plat::Control& control; int left, top, width, height; };
   const Placed placed[] = {
-      {window.Label1, 7, 8, 113, 25}, {window.bar, 8, 24, 321, 17}, {window.Shape1, 0, 0, 335, 46}};
+      {window.message, 7, 8, 113, 25}, {window.progressBar, 8, 24, 321, 17}, {window.frame, 0, 0, 335, 46}};
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.control.Name());
     EXPECT_EQ(p.control.Left(), p.left);
@@ -150,7 +150,7 @@ TEST(Calibration, TheWindowIsPaintedAtOnceAndClosedAfter) {
 
   // Shown again, the window starts from its layout: the bar at 0.
   window.Show();
-  EXPECT_EQ(window.bar.Value(), 0);
+  EXPECT_EQ(window.progressBar.Value(), 0);
 }
 
 TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
@@ -186,7 +186,7 @@ TEST(Calibration, ACountThatCannotStartWithinThreeSecondsIsZero) {
     SCOPED_TRACE(stuck);
     plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
     plat::Runtime& rt = *headless.rt;
-    Form3 window(rt);
+    SpeedWindow window(rt);
     int reads = 0;
     auto readTime = [&] {
       ++reads;
@@ -196,7 +196,7 @@ TEST(Calibration, ACountThatCannotStartWithinThreeSecondsIsZero) {
     EXPECT_EQ(MeasureSpeed(window, rt, readTime), 0u);
     EXPECT_GE(reads, 12);  // about three seconds of reads
     EXPECT_LE(reads, 14);
-    EXPECT_EQ(window.bar.Value(), 100);
+    EXPECT_EQ(window.progressBar.Value(), 100);
     EXPECT_FALSE(window.IsShown());
   }
 }
@@ -214,7 +214,7 @@ TEST(Calibration, AQuitDuringTheMeasurementEndsStartUpWithoutTouchingAFile) {
     AppOptions options;
     options.instanceLock.clear();
     bool returned = false;
-    options.measure = [&](Form3&, plat::Runtime& rt) -> uint64_t {
+    options.measure = [&](SpeedWindow&, plat::Runtime& rt) -> uint64_t {
       plat::RawEvent quit;
       quit.kind = plat::RawEvent::Kind::Quit;
       headless.backend->Push(quit);
@@ -225,7 +225,7 @@ TEST(Calibration, AQuitDuringTheMeasurementEndsStartUpWithoutTouchingAFile) {
     App app(*headless.rt, options);
     EXPECT_FALSE(app.Startup());
     EXPECT_EQ(returned, !c.pumpAfterwards);
-    EXPECT_FALSE(app.form1.IsShown());
+    EXPECT_FALSE(app.mainWindow.IsShown());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   }
 }

@@ -24,7 +24,7 @@ void RowChanges(Harness& h, uint64_t last, std::vector<uint64_t>& changes) {
     if (h.g.Landings() > 0) return;
     if (*previous >= 0 && h.g.PieceY[1] != *previous) changes.push_back(h.rt.Passes());
     *previous = h.g.PieceY[1];
-    EXPECT_EQ(h.f.piece[h.g.PieceImages[1]].Top(), h.g.PieceY[1] * 20 - 20);  // the sprite follows
+    EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[1]].Top(), h.g.PieceY[1] * 20 - 20);  // the sprite follows
   });
 }
 
@@ -44,7 +44,7 @@ TEST(FallLoop, EachRowWaitsTheWholePartOfDropDelayPlusOnePasses) {
   for (const Case c : {Case{0, 1}, Case{2.5, 3}, Case{850, kOpeningRow}}) {
     SCOPED_TRACE(testing::Message() << "DropDelay " << c.dropDelay);
     Harness h;
-    h.Click(h.f.n);
+    h.Click(h.f.newButtonHotArea);
     h.At(1, [&] { h.g.DropDelay = c.dropDelay; });
     const uint64_t last = 1 + 4 * c.passesPerRow + 1;
     std::vector<uint64_t> changes;
@@ -62,7 +62,7 @@ TEST(FallLoop, BelowZeroDropDelayDropsEveryPieceAtOnce) {
   for (double dropDelay : {-0.5, -1e6}) {
     SCOPED_TRACE(dropDelay);
     Harness h;
-    h.Click(h.f.n);
+    h.Click(h.f.newButtonHotArea);
     h.At(1, [&] {
       h.g.DropDelay = dropDelay;
       EXPECT_LE(LowestRow(h), 4);
@@ -70,7 +70,7 @@ TEST(FallLoop, BelowZeroDropDelayDropsEveryPieceAtOnce) {
     // No pass in between: at the next pass the piece already lies on the floor.
     h.At(2, [&] {
       EXPECT_EQ(h.g.Landings(), 1u);
-      EXPECT_EQ(h.g.Landing, -1);
+      EXPECT_TRUE(h.g.Landing);
       EXPECT_EQ(LowestRow(h), 17);
     });
     // The next piece too: it appears after five frames and lands right after its first pass.
@@ -97,11 +97,11 @@ TEST(FallLoop, DropKeysSetTheSpeedOfTheFall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Harness h;
-    h.Click(h.f.n);
+    h.Click(h.f.newButtonHotArea);
     for (int key : c.keysAtPass5) h.KeyDown(h.f, key, 5);
     std::vector<uint64_t> changes;
     RowChanges(h, 75, changes);
-    h.At(75, [&] { EXPECT_EQ(h.g.HardDrop, c.keysAtPass5.size() == 2 ? 1 : 0); });
+    h.At(75, [&] { EXPECT_EQ(h.g.HardDrop, c.keysAtPass5.size() == 2); });
     h.EndAt(76);
     h.Run();
     EXPECT_EQ(changes, c.rowChanges);
@@ -110,7 +110,7 @@ TEST(FallLoop, DropKeysSetTheSpeedOfTheFall) {
 
 TEST(FallLoop, ReleasingSpeedDownRestoresTheNormalWaitAfterTheCurrentShortOne) {
   Harness h;
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.KeyDown(h.f, kKeySpeedDown, 5);
   h.KeyUp(h.f, kKeySpeedDown, 50);  // during the third short wait (passes 48 to 68)
   std::vector<uint64_t> changes;
@@ -122,14 +122,14 @@ TEST(FallLoop, ReleasingSpeedDownRestoresTheNormalWaitAfterTheCurrentShortOne) {
 
 TEST(FallLoop, VerySpeedDownDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
   Harness h;
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   std::array<Cell, 4> before;
   h.At(5, [&] { before = h.PieceCells(); });
   h.KeyDown(h.f, kKeyVerySpeedDown, 5);
   h.At(6, [&] {
     EXPECT_EQ(h.g.Landings(), 1u);
-    EXPECT_EQ(h.g.Landing, -1);
-    EXPECT_EQ(h.g.HardDrop, 0);
+    EXPECT_TRUE(h.g.Landing);
+    EXPECT_FALSE(h.g.HardDrop);
     EXPECT_EQ(LowestRow(h), 17);
     for (int i = 1; i <= 4; ++i) {
       const int c = h.g.PieceX[i], r = h.g.PieceY[i];
@@ -137,8 +137,8 @@ TEST(FallLoop, VerySpeedDownDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
       EXPECT_EQ(r - before[i - 1].second, 17 - std::max({before[0].second, before[1].second, before[2].second,
                                                           before[3].second}));
       EXPECT_EQ(h.g.Grid(c, r), 1);
-      EXPECT_EQ(h.g.GridImage(c, r), h.g.PieceImages[i]);
-      EXPECT_EQ(h.f.piece[h.g.PieceImages[i]].Top(), r * 20 - 20);
+      EXPECT_EQ(h.g.GridSprite(c, r), h.g.PieceSprites[i]);
+      EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[i]].Top(), r * 20 - 20);
     }
   });
   h.EndAt(7);
@@ -147,8 +147,8 @@ TEST(FallLoop, VerySpeedDownDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
 
 TEST(FallLoop, TheLandingPlaysItsCueAndFiveFramesAndLeavesTheBlockPicture) {
   Harness h;
-  h.g.AllBars = -1;
-  h.Click(h.f.n);
+  h.g.AllBars = true;
+  h.Click(h.f.newButtonHotArea);
   h.KeyDown(h.f, kKeyVerySpeedDown, 2);  // lands right after pass 2
   auto colour = std::make_shared<int>(0);
   h.At(3, [&h, colour] { *colour = h.g.PieceColor; });
@@ -158,19 +158,19 @@ TEST(FallLoop, TheLandingPlaysItsCueAndFiveFramesAndLeavesTheBlockPicture) {
         EXPECT_EQ(h.g.cues.Count("pose"), 1);
         const int picture = h.g.PieceColor * 10 + static_cast<int>(frame);
         for (int i = 1; i <= 4; ++i)
-          EXPECT_EQ(h.f.piece[h.g.PieceImages[i]].GetPicture(), h.f.bloc[picture].GetPicture()) << "frame " << frame;
+          EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[i]].GetPicture(), h.f.cellPictures[picture].GetPicture()) << "frame " << frame;
       });
     }
   }
   // After the frames the next bar has appeared; the landed one keeps the last frame, which
   // looks exactly like the colour's block picture.
   h.At(3 + 5 * kFrame, [&] {
-    EXPECT_EQ(h.g.Landing, 0);
+    EXPECT_FALSE(h.g.Landing);
     EXPECT_EQ(h.PieceCells(), (std::array<Cell, 4>{{{5, 1}, {5, 2}, {5, 3}, {5, 4}}}));
-    const plat::Picture& block = h.f.bloc[*colour].GetPicture();
+    const plat::Picture& block = h.f.cellPictures[*colour].GetPicture();
     for (int r = 14; r <= 17; ++r) {
-      const plat::Picture& shown = h.f.piece[h.g.GridImage(5, r)].GetPicture();
-      EXPECT_EQ(shown, h.f.bloc[*colour * 10 + 4].GetPicture()) << "row " << r;
+      const plat::Picture& shown = h.f.cellSprites[h.g.GridSprite(5, r)].GetPicture();
+      EXPECT_EQ(shown, h.f.cellPictures[*colour * 10 + 4].GetPicture()) << "row " << r;
       EXPECT_EQ(shown->pixels, block->pixels) << "row " << r;
     }
   });
@@ -180,10 +180,10 @@ TEST(FallLoop, TheLandingPlaysItsCueAndFiveFramesAndLeavesTheBlockPicture) {
 
 TEST(FallLoop, VerySpeedDownDuringTheLandingDropsTheNextPieceAfterItsFirstPass) {
   Harness h;
-  h.g.AllBars = -1;
-  h.Click(h.f.n);
+  h.g.AllBars = true;
+  h.Click(h.f.newButtonHotArea);
   h.KeyDown(h.f, kKeyVerySpeedDown, 2);  // the first bar lands right after pass 2
-  h.At(10, [&] { ASSERT_EQ(h.g.Landing, -1); });
+  h.At(10, [&] { ASSERT_TRUE(h.g.Landing); });
   h.KeyDown(h.f, kKeyVerySpeedDown, 10);  // during its animation, after the lock cleared the flag
   const uint64_t appears = 3 + 5 * kFrame;
   h.At(appears, [&] {
@@ -207,7 +207,7 @@ TEST(FallLoop, APieceOnACellLandsOnlyAtTheNextFallTestUnlessMovedOntoOpenGround)
   for (const Case& c : {Case{"left alone", {}, true}, Case{"moved aside", {kKeyRight}, false}}) {
     SCOPED_TRACE(c.name);
     Harness h;
-    h.Click(h.f.n);
+    h.Click(h.f.newButtonHotArea);
     h.At(1, [&] {
       h.g.DropDelay = 2.5;  // waits of three passes: 2 to 4
       h.SetPiece({{{2, 1}, {2, 2}, {2, 3}, {2, 4}}});
@@ -228,7 +228,7 @@ TEST(FallLoop, APieceOnACellLandsOnlyAtTheNextFallTestUnlessMovedOntoOpenGround)
 
 TEST(FallLoop, APieceOverFilledCellsLandsWhereItStandsAndReplacesTheirSprites) {
   Harness h;
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   std::array<int32_t, 4> covered{};
   h.At(1, [&] {
     h.g.DropDelay = 0;
@@ -237,21 +237,21 @@ TEST(FallLoop, APieceOverFilledCellsLandsWhereItStandsAndReplacesTheirSprites) {
   });
   h.At(3, [&] {
     EXPECT_EQ(h.g.Landings(), 1u);
-    EXPECT_EQ(h.g.Landing, -1);
+    EXPECT_TRUE(h.g.Landing);
     EXPECT_LE(LowestRow(h), 4);  // it did not move
     for (int i = 1; i <= 4; ++i) {
       const int c = h.g.PieceX[i], r = h.g.PieceY[i];
       EXPECT_EQ(h.g.Grid(c, r), 1);
-      EXPECT_EQ(h.g.GridImage(c, r), h.g.PieceImages[i]);
-      EXPECT_FALSE(h.f.piece.Exists(covered[i - 1]));
-      EXPECT_EQ(h.g.ImageLoaded[covered[i - 1]], 0);
-      EXPECT_EQ(h.g.ImageLoaded[h.g.PieceImages[i]], -1);
+      EXPECT_EQ(h.g.GridSprite(c, r), h.g.PieceSprites[i]);
+      EXPECT_FALSE(h.f.cellSprites.Exists(covered[i - 1]));
+      EXPECT_FALSE(h.g.SpriteLoaded[covered[i - 1]]);
+      EXPECT_TRUE(h.g.SpriteLoaded[h.g.PieceSprites[i]]);
     }
   });
   // No shape fills all six spawn cells: play goes on with the next piece.
   h.At(3 + 5 * kFrame, [&] {
-    EXPECT_EQ(h.g.GameOver, 0);
-    EXPECT_EQ(h.g.Landing, 0);
+    EXPECT_FALSE(h.g.GameOver);
+    EXPECT_FALSE(h.g.Landing);
     EXPECT_EQ(h.g.Landings(), 1u);
   });
   h.EndAt(4 + 5 * kFrame);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace brixol::test {
 
@@ -20,6 +22,13 @@ void ExpectPlacements(const std::vector<Placement>& rows) {
 }
 
 namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TempDir::TempDir() : old_(fs::current_path()) {
   static std::atomic<int> serial{0};
@@ -42,7 +51,7 @@ AppOptions OptionsFor(uint64_t count, uint64_t seed) {
   AppOptions o;
   o.seed = seed;
   o.instanceLock.clear();
-  o.measure = [count](Form3&, plat::Runtime&) { return count; };
+  o.measure = [count](SpeedWindow&, plat::Runtime&) { return count; };
   return o;
 }
 
@@ -54,7 +63,7 @@ Harness::Harness(uint64_t count, uint64_t seed, bool startUp)
       rt(*headless.rt),
       app(std::make_unique<App>(rt, OptionsFor(count, seed))),
       g(app->game),
-      f(app->form1) {
+      f(app->mainWindow) {
   if (startUp) app->Startup();
 }
 
@@ -154,7 +163,7 @@ void Harness::Deadline(uint64_t passes) {
 void Harness::Run() { rt.Run(); }
 
 void Harness::PlayNewGame(uint64_t pass) {
-  Click(f.n, 10, 10, plat::kLeftButton, 0, pass);
+  Click(f.newButtonHotArea, 10, 10, plat::kLeftButton, 0, pass);
   Run();
 }
 
@@ -171,15 +180,13 @@ void Harness::EndAt(uint64_t pass) {
 }
 
 int32_t Harness::PlaceCell(int column, int row, int colour) {
-  const int32_t k = ++g.ImageCount;
-  f.piece.Load(k);
-  g.ImageLoaded[k] = -1;
-  plat::Image& sprite = f.piece[k];
-  sprite.SetPicture(f.bloc[colour].GetPicture());
+  const int32_t k = g.NewSprite();
+  plat::Image& sprite = f.cellSprites[k];
+  sprite.SetPicture(f.cellPictures[colour].GetPicture());
   sprite.Move(column * 20 - 20, row * 20 - 20);
   sprite.SetVisible(true);
   g.Grid(column, row) = 1;
-  g.GridImage(column, row) = k;
+  g.GridSprite(column, row) = k;
   return k;
 }
 
@@ -190,17 +197,14 @@ void Harness::FillRow(int row, std::initializer_list<int> gaps) {
 
 void Harness::SetPiece(const std::array<Cell, 4>& cells, int colour) {
   for (int i = 1; i <= 4; ++i) {
-    if (g.PieceImages[i] == 0 || !f.piece.Exists(g.PieceImages[i])) {
-      const int32_t k = ++g.ImageCount;
-      f.piece.Load(k);
-      g.ImageLoaded[k] = -1;
-      g.PieceImages[i] = k;
-      f.piece[k].SetVisible(true);
+    if (g.PieceSprites[i] == 0 || !f.cellSprites.Exists(g.PieceSprites[i])) {
+      g.PieceSprites[i] = g.NewSprite();
+      f.cellSprites[g.PieceSprites[i]].SetVisible(true);
     }
-    f.piece[g.PieceImages[i]].SetPicture(f.bloc[colour].GetPicture());
+    f.cellSprites[g.PieceSprites[i]].SetPicture(f.cellPictures[colour].GetPicture());
     g.PieceX[i] = static_cast<int16_t>(cells[i - 1].first);
     g.PieceY[i] = static_cast<int16_t>(cells[i - 1].second);
-    f.piece[g.PieceImages[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
+    f.cellSprites[g.PieceSprites[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
   }
   g.PieceColor = static_cast<int16_t>(colour);
 }

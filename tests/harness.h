@@ -26,6 +26,11 @@ constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyTurnLeft = 89, kKeyTurnRight = 
 // A cell of the well as (column, row).
 using Cell = std::pair<int, int>;
 
+// The whole content of a file, byte for byte (empty when it cannot be read), and a file
+// written with exactly these bytes.
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+
 // A fresh, empty working folder for the life of a test.
 class TempDir {
  public:
@@ -57,8 +62,8 @@ class Harness {
   plat::HeadlessBackend& backend;
   plat::Runtime& rt;
   std::unique_ptr<App> app;
-  Game& g;
-  Form1& f;
+  Game& g;        // the game: its state and rules
+  MainWindow& f;  // the main window
 
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).

@@ -36,16 +36,16 @@ void ExpectTable(Harness& h, const Table& t) {
     SCOPED_TRACE("place " + std::to_string(k));
     EXPECT_EQ(h.g.table.HighScores[k], t.scores[k - 1]);
     EXPECT_EQ(h.g.table.HighNames[k], t.names[k - 1]);
-    EXPECT_EQ(h.f.scores[k].Caption(), t.scores[k - 1]);
-    EXPECT_EQ(h.f.noms[k].Caption(), t.names[k - 1]);
+    EXPECT_EQ(h.f.tableScores[k].Caption(), t.scores[k - 1]);
+    EXPECT_EQ(h.f.tableNames[k].Caption(), t.names[k - 1]);
   }
 }
 
 // The counters are the labels' captions: this gives the running game its points.
 void ScorePoints(Harness& h, std::string points, uint64_t pass) {
   h.At(pass, [&h, points] {
-    ASSERT_EQ(h.g.GameOver, 0);
-    h.f.Points.SetCaption(points);
+    ASSERT_FALSE(h.g.GameOver);
+    h.f.pointsCounter.SetCaption(points);
   });
 }
 
@@ -84,41 +84,41 @@ TEST(HighScores, TheExamplesOfQualifyingAndEntering) {
     auto hp = StartWith(ex.before);
     Harness& h = *hp;
     ExpectTable(h, ex.before);
-    h.f.score2.SetText(ex.leftInBox);
+    h.f.nameBox.SetText(ex.leftInBox);
     ScorePoints(h, ex.points, 1000);
     if (ex.start == Start::NewGameButtonDuringPlay) {
       h.At(4999, [&] {
-        EXPECT_EQ(h.g.GameOver, 0);
-        EXPECT_EQ(h.f.Points.Caption(), ex.points);
+        EXPECT_FALSE(h.g.GameOver);
+        EXPECT_EQ(h.f.pointsCounter.Caption(), ex.points);
       });
-      h.Click(h.f.n, 10, 10, plat::kLeftButton, 0, 5000);
+      h.Click(h.f.newButtonHotArea, 10, 10, plat::kLeftButton, 0, 5000);
       h.At(5001, [&] {  // entered before the counters were reset, and the new game runs
         ExpectTable(h, ex.after);
-        EXPECT_EQ(h.f.Points.Caption(), "0");
-        EXPECT_EQ(h.g.GameOver, 0);
-        EXPECT_FALSE(h.f.score2.Visible());
+        EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
+        EXPECT_FALSE(h.g.GameOver);
+        EXPECT_FALSE(h.f.nameBox.Visible());
       });
       h.Deadline();
       h.PlayNewGame();
     } else {
       h.Deadline();
       h.PlayNewGame();
-      ASSERT_EQ(h.g.GameOver, -1);
-      ASSERT_EQ(h.f.Points.Caption(), ex.points);
-      EXPECT_EQ(h.g.NewHighScore, ex.qualifies ? -1 : 0);
-      EXPECT_EQ(h.f.score2.Visible(), ex.qualifies);
-      EXPECT_EQ(h.f.score3.Visible(), ex.qualifies);
-      EXPECT_EQ(h.f.score2.HasFocus(), ex.qualifies);
+      ASSERT_TRUE(h.g.GameOver);
+      ASSERT_EQ(h.f.pointsCounter.Caption(), ex.points);
+      EXPECT_EQ(h.g.NewHighScore, ex.qualifies);
+      EXPECT_EQ(h.f.nameBox.Visible(), ex.qualifies);
+      EXPECT_EQ(h.f.nameLabel.Visible(), ex.qualifies);
+      EXPECT_EQ(h.f.nameBox.HasFocus(), ex.qualifies);
       ExpectTable(h, ex.before);  // nothing enters before the next game starts
       h.Type(h.f, ex.typed);
       if (ex.start == Start::Enter) h.KeyDown(h.f, kEnter);
-      else h.Click(h.f.n, 10, 10);
+      else h.Click(h.f.newButtonHotArea, 10, 10);
       h.Deadline();
       h.Run();
     }
     // The next game ran to its end, and only the entry above changed the table.
-    EXPECT_EQ(h.g.GameOver, -1);
-    EXPECT_EQ(h.f.Points.Caption(), "0");
+    EXPECT_TRUE(h.g.GameOver);
+    EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
     ExpectTable(h, ex.after);
   }
 }
@@ -131,21 +131,21 @@ TEST(HighScores, TheLastNameStaysInTheBoxAndIsEnteredAgain) {
   ScorePoints(h, "300", 1000);
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.score2.HasFocus());
+  ASSERT_TRUE(h.f.nameBox.HasFocus());
   h.Type(h.f, "Dee");
   h.KeyDown(h.f, kEnter);
   ScorePoints(h, "450", h.rt.Passes() + 1000);  // the second game, started by Enter
   h.Deadline();
   h.Run();
   ExpectTable(h, {{"500", "400", "300"}, {"Ann", "Bob", "Dee"}});
-  ASSERT_EQ(h.f.Points.Caption(), "450");
-  ASSERT_TRUE(h.f.score2.Visible());
-  EXPECT_EQ(h.f.score2.Text(), "Dee");
+  ASSERT_EQ(h.f.pointsCounter.Caption(), "450");
+  ASSERT_TRUE(h.f.nameBox.Visible());
+  EXPECT_EQ(h.f.nameBox.Text(), "Dee");
   h.KeyDown(h.f, kEnter);
   h.Deadline();
   h.Run();
   ExpectTable(h, {{"500", "450", "400"}, {"Ann", "Dee", "Bob"}});
-  EXPECT_EQ(h.f.score2.Text(), "Dee");
+  EXPECT_EQ(h.f.nameBox.Text(), "Dee");
 }
 
 // Enter starts a game only from the box, and only while the box is shown: not while it is
@@ -154,12 +154,12 @@ TEST(HighScores, EnterWhileTheBoxIsHiddenDoesNothing) {
   Harness h;
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.score2.Visible());
+  ASSERT_TRUE(h.f.nameBox.Visible());
   h.Type(h.f, "Abe");
   const uint64_t landings = h.g.Landings();
   auto expectNoNewGame = [&] {
-    EXPECT_EQ(h.g.GameOver, -1);
-    EXPECT_TRUE(h.f.lose.Exists(153));
+    EXPECT_TRUE(h.g.GameOver);
+    EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
     EXPECT_EQ(h.g.Landings(), landings);
     ExpectTable(h, kDefault);
   };
@@ -167,18 +167,18 @@ TEST(HighScores, EnterWhileTheBoxIsHiddenDoesNothing) {
   h.KeyDown(h.f, kKeyPause);
   h.KeyDown(h.f, kEnter);
   h.Run();
-  ASSERT_FALSE(h.f.score2.Visible());
+  ASSERT_FALSE(h.f.nameBox.Visible());
   expectNoNewGame();
-  h.g.NameBoxKeyDown(kEnter, 0);  // even were the key to reach the hidden box
+  h.f.nameBox.KeyDown(kEnter, 0);  // even were the key to reach the hidden box
   expectNoNewGame();
 
   h.KeyDown(h.f, kKeyPause);
   h.KeyDown(h.f, kEnter);
   h.Run();
-  ASSERT_TRUE(h.f.score2.Visible());
+  ASSERT_TRUE(h.f.nameBox.Visible());
   expectNoNewGame();
 
-  h.Click(h.f.score2);
+  h.Click(h.f.nameBox);
   h.KeyDown(h.f, kEnter);
   h.Deadline();
   h.Run();

@@ -24,24 +24,24 @@ struct MenuCase {
   int releaseX, releaseY;  // relative to the icon, like the press
   Opens opens;
   bool menuShownWhilePressed;
-  int16_t paused;
+  bool paused;
 };
 
 // The press at (5, 5) places the menu at (5, 5): its rectangle is x 5..46, y 5..38 and its
 // middle line lies at y 21.5.
 const std::vector<MenuCase>& MenuCases() {
   static const std::vector<MenuCase> cases = {
-      {"AClickWithoutMovingOpensTheKeyDialog", false, kLeftButton, 5, 5, 5, 5, Opens::KeyDialog, true, -1},
-      {"TheLastRowOfTheUpperHalfOpensTheKeyDialog", false, kLeftButton, 5, 5, 46, 21, Opens::KeyDialog, true, -1},
-      {"TheFirstRowOfTheLowerHalfOpensTheAboutBox", false, kLeftButton, 5, 5, 5, 22, Opens::AboutBox, true, -1},
-      {"TheFarCornerOpensTheAboutBox", false, kLeftButton, 5, 5, 46, 38, Opens::AboutBox, true, -1},
-      {"ReleasingRightOfTheMenuOpensNothing", false, kLeftButton, 5, 5, 47, 10, Opens::Nothing, true, -1},
-      {"ReleasingBelowTheMenuOpensNothing", false, kLeftButton, 5, 5, 20, 39, Opens::Nothing, true, -1},
-      {"ReleasingAboveTheMenuOpensNothing", false, kLeftButton, 12, 12, 12, 11, Opens::Nothing, true, -1},
+      {"AClickWithoutMovingOpensTheKeyDialog", false, kLeftButton, 5, 5, 5, 5, Opens::KeyDialog, true, true},
+      {"TheLastRowOfTheUpperHalfOpensTheKeyDialog", false, kLeftButton, 5, 5, 46, 21, Opens::KeyDialog, true, true},
+      {"TheFirstRowOfTheLowerHalfOpensTheAboutBox", false, kLeftButton, 5, 5, 5, 22, Opens::AboutBox, true, true},
+      {"TheFarCornerOpensTheAboutBox", false, kLeftButton, 5, 5, 46, 38, Opens::AboutBox, true, true},
+      {"ReleasingRightOfTheMenuOpensNothing", false, kLeftButton, 5, 5, 47, 10, Opens::Nothing, true, true},
+      {"ReleasingBelowTheMenuOpensNothing", false, kLeftButton, 5, 5, 20, 39, Opens::Nothing, true, true},
+      {"ReleasingAboveTheMenuOpensNothing", false, kLeftButton, 12, 12, 12, 11, Opens::Nothing, true, true},
       // The right button shows no menu and does not pause; its release is still tested, first
       // against the menu's place in the layout, then against the rectangle of its last opening.
-      {"ARightClickBeforeAnyOpeningOpensNothing", false, kRightButton, 5, 5, 5, 5, Opens::Nothing, false, 0},
-      {"ARightClickAfterAnOpeningOpensTheKeyDialog", true, kRightButton, 5, 5, 5, 5, Opens::KeyDialog, false, -1},
+      {"ARightClickBeforeAnyOpeningOpensNothing", false, kRightButton, 5, 5, 5, 5, Opens::Nothing, false, false},
+      {"ARightClickAfterAnOpeningOpensTheKeyDialog", true, kRightButton, 5, 5, 5, 5, Opens::KeyDialog, false, true},
   };
   return cases;
 }
@@ -53,9 +53,9 @@ class IconMenu : public testing::TestWithParam<MenuCase> {};
 TEST_P(IconMenu, TheReleaseDecidesWhatOpens) {
   const MenuCase& c = GetParam();
   Harness h;
-  Form1& f = h.f;
-  Form2& about = h.app->form2;
-  Form4& keys = h.app->form4;
+  MainWindow& f = h.f;
+  AboutBox& about = h.app->aboutBox;
+  KeyDialog& keys = h.app->keyDialog;
   f.Move(140, 60);  // the key dialog opens on the main window's corner, wherever it stands
   if (c.openedBefore) {
     h.Press(f.icon, 5, 5);
@@ -63,16 +63,16 @@ TEST_P(IconMenu, TheReleaseDecidesWhatOpens) {
   }
   h.Press(f.icon, c.pressX, c.pressY, c.button);
   h.At(0, [&] {
-    EXPECT_EQ(f.menu.Visible(), c.menuShownWhilePressed);
+    EXPECT_EQ(f.iconMenu.Visible(), c.menuShownWhilePressed);
     if (c.menuShownWhilePressed) {
-      EXPECT_EQ(f.menu.Left(), c.pressX);
-      EXPECT_EQ(f.menu.Top(), c.pressY);
+      EXPECT_EQ(f.iconMenu.Left(), c.pressX);
+      EXPECT_EQ(f.iconMenu.Top(), c.pressY);
     }
   });
   h.Release(f.icon, c.releaseX, c.releaseY, c.button);
   h.Run();
 
-  EXPECT_FALSE(f.menu.Visible());
+  EXPECT_FALSE(f.iconMenu.Visible());
   EXPECT_EQ(h.g.Paused, c.paused);
   EXPECT_EQ(keys.IsShown(), c.opens == Opens::KeyDialog);
   EXPECT_EQ(about.IsShown(), c.opens == Opens::AboutBox);
@@ -89,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Releases, IconMenu, testing::ValuesIn(MenuCases()),
 
 TEST(IconMenuHighlight, MovesOverTheIconColourTheEntryOnTheirSideOfTheMiddleLine) {
   Harness h;
-  Form1& f = h.f;
+  MainWindow& f = h.f;
   auto colours = [&](uint32_t keys, uint32_t about) {
     return [&f, keys, about] {
-      EXPECT_EQ(f.Label7.ForeColor(), keys);
-      EXPECT_EQ(f.Label6.ForeColor(), about);
+      EXPECT_EQ(f.keysEntry.ForeColor(), keys);
+      EXPECT_EQ(f.aboutEntry.ForeColor(), about);
     };
   };
   h.Press(f.icon, 2, 3);  // middle line at 3 + 16.5 = 19.5
@@ -109,19 +109,19 @@ TEST(IconMenuHighlight, MovesOverTheIconColourTheEntryOnTheirSideOfTheMiddleLine
   h.At(0, colours(kBlue, plat::kBlack));
   h.Release(f.icon, 60, 60);
   h.Run();
-  EXPECT_FALSE(f.menu.Visible());
+  EXPECT_FALSE(f.iconMenu.Visible());
 }
 
 TEST(IconMenuPause, OpeningTheMenuPausesARunningGameAndKeepsAPausedOnePaused) {
   Harness h;
   h.Press(h.f.icon, 5, 5);
-  h.At(0, [&] { EXPECT_EQ(h.g.Paused, -1); });
+  h.At(0, [&] { EXPECT_TRUE(h.g.Paused); });
   h.Release(h.f.icon, 80, 80);
   h.Press(h.f.icon, 5, 5);  // already paused: the menu must not resume
   h.Release(h.f.icon, 80, 80);
   h.Run();
-  EXPECT_EQ(h.g.Paused, -1);
-  EXPECT_TRUE(h.f.brixolimage.Visible());
+  EXPECT_TRUE(h.g.Paused);
+  EXPECT_TRUE(h.f.pauseOverlay.Visible());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The key dialog: its layout, the wait for a key, the duplicate test, the default and ok
 // buttons, and the main window shut out while it is open.
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,13 +15,6 @@ using plat::kLeftButton;
 using plat::kRightButton;
 
 const std::pair<std::string, std::string> kWarning{"Warning", "Key is already define"};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::array<std::string, 6> Bindings(Game& g) {
   std::array<std::string, 6> out;
@@ -41,50 +32,50 @@ void SetBindings(Game& g, const std::array<std::string, 6>& keys) {
 void OpenFromTheIcon(Harness& h) {
   h.Click(h.f.icon, 4, 4);
   h.Run();
-  ASSERT_TRUE(h.app->form4.IsShown());
+  ASSERT_TRUE(h.app->keyDialog.IsShown());
 }
 
-bool Waiting(Form4& d, int row) {
-  bool all = d.define[row].GetPicture() == d.define[8].GetPicture() && !d.ok[0].Enabled() && !d.default_[0].Enabled();
-  for (int i = 1; i <= 6; ++i) all = all && !d.define[i].Enabled();
+bool Waiting(KeyDialog& d, int row) {
+  bool all = d.defineButtons[row].GetPicture() == d.defineButtons[8].GetPicture() && !d.okButton[0].Enabled() && !d.defaultButton[0].Enabled();
+  for (int i = 1; i <= 6; ++i) all = all && !d.defineButtons[i].Enabled();
   return all;
 }
 
-bool Idle(Form4& d) {
-  bool all = d.ok[0].Enabled() && d.default_[0].Enabled();
+bool Idle(KeyDialog& d) {
+  bool all = d.okButton[0].Enabled() && d.defaultButton[0].Enabled();
   for (int i = 1; i <= 6; ++i)
-    all = all && d.define[i].Enabled() && d.define[i].GetPicture() == d.define[7].GetPicture();
+    all = all && d.defineButtons[i].Enabled() && d.defineButtons[i].GetPicture() == d.defineButtons[7].GetPicture();
   return all;
 }
 
 TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   EXPECT_EQ(d.Width(), 246);
   EXPECT_EQ(d.Height(), 266);
   EXPECT_EQ(d.caption, "KEY");
   EXPECT_TRUE(d.keyPreview);
   EXPECT_FALSE(d.showInTaskbar);
   ExpectPlacements({
-      {&d.Shape1, 0, 0, 246, 266, true},      {&d.keys, 8, 8, 62, 31, true},
-      {&d.Label[1], 8, 48, 49, 17, true},     {&d.Label[2], 8, 77, 65, 17, true},
-      {&d.Label[5], 8, 164, 65, 17, true},    {&d.Label[6], 8, 193, 89, 17, true},
-      {&d.define[1], 128, 40, 56, 29, true},  {&d.define[6], 128, 185, 56, 29, true},
-      {&d.nombre[1], 200, 48, 25, 17, true},  {&d.nombre[4], 200, 135, 25, 17, true},
-      {&d.default_[0], 48, 224, 82, 32, true}, {&d.ok[0], 144, 224, 81, 29, true},
-      {&d.define[7], 48, 304, 56, 29, false}, {&d.define[8], 48, 336, 52, 28, false},
-      {&d.default_[1], 112, 304, 82, 32, false}, {&d.default_[2], 112, 336, 82, 32, false},
-      {&d.ok[1], 200, 304, 81, 29, false},    {&d.ok[2], 200, 336, 81, 29, false},
+      {&d.frame, 0, 0, 246, 266, true},      {&d.title, 8, 8, 62, 31, true},
+      {&d.actionLabels[1], 8, 48, 49, 17, true},     {&d.actionLabels[2], 8, 77, 65, 17, true},
+      {&d.actionLabels[5], 8, 164, 65, 17, true},    {&d.actionLabels[6], 8, 193, 89, 17, true},
+      {&d.defineButtons[1], 128, 40, 56, 29, true},  {&d.defineButtons[6], 128, 185, 56, 29, true},
+      {&d.keyLabels[1], 200, 48, 25, 17, true},  {&d.keyLabels[4], 200, 135, 25, 17, true},
+      {&d.defaultButton[0], 48, 224, 82, 32, true}, {&d.okButton[0], 144, 224, 81, 29, true},
+      {&d.defineButtons[7], 48, 304, 56, 29, false}, {&d.defineButtons[8], 48, 336, 52, 28, false},
+      {&d.defaultButton[1], 112, 304, 82, 32, false}, {&d.defaultButton[2], 112, 336, 82, 32, false},
+      {&d.okButton[1], 200, 304, 81, 29, false},    {&d.okButton[2], 200, 336, 81, 29, false},
   });
   const char* actions[] = {"Move left", "Move right", "Turn left", "Turn right", "Speed down", "Very speed down"};
   const char* layoutKeys[] = {"37", "39", "89", "88", "40", "32"};
   for (int i = 1; i <= 6; ++i) {
-    EXPECT_EQ(d.Label[i].Caption(), actions[i - 1]);
-    EXPECT_EQ(d.nombre[i].Caption(), layoutKeys[i - 1]);
-    EXPECT_EQ(d.nombre[i].Alignment(), plat::Align::Right);
+    EXPECT_EQ(d.actionLabels[i].Caption(), actions[i - 1]);
+    EXPECT_EQ(d.keyLabels[i].Caption(), layoutKeys[i - 1]);
+    EXPECT_EQ(d.keyLabels[i].Alignment(), plat::Align::Right);
   }
-  EXPECT_EQ(d.define[8].GetPicture()->width, 52);  // the waiting face is smaller
-  EXPECT_EQ(d.define[8].GetPicture()->height, 28);
+  EXPECT_EQ(d.defineButtons[8].GetPicture()->width, 52);  // the waiting face is smaller
+  EXPECT_EQ(d.defineButtons[8].GetPicture()->height, 28);
 }
 
 // One key pressed while row `row` waits, with the bindings `before`.
@@ -123,29 +114,29 @@ class KeyDialogKey : public testing::TestWithParam<KeyCase> {};
 TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   const KeyCase& c = GetParam();
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   SetBindings(h.g, c.before);
   OpenFromTheIcon(h);
   bool waitingDuringTheBox = false;
-  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.g.DefiningKey == c.row; };
-  h.Press(d.define[c.row], 20, 10);
+  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.app->keyDialog.waitingRow == c.row; };
+  h.Press(d.defineButtons[c.row], 20, 10);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DefiningKey, c.row);
+    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);
     EXPECT_TRUE(Waiting(d, c.row));
   });
   h.KeyDown(d, c.key, 0, c.shift);
-  h.Release(d.define[c.row], 20, 10);
+  h.Release(d.defineButtons[c.row], 20, 10);
   h.Run();
 
   std::array<std::string, 6> after = c.before;
   after[static_cast<size_t>(c.row - 1)] = c.bound;
   EXPECT_EQ(Bindings(h.g), after);
-  EXPECT_EQ(d.nombre[c.row].Caption(), c.bound);
+  EXPECT_EQ(d.keyLabels[c.row].Caption(), c.bound);
   if (c.refused) {
     ASSERT_EQ(h.backend.messages.size(), 1u);
     EXPECT_EQ(h.backend.messages[0], kWarning);
     EXPECT_TRUE(waitingDuringTheBox);
-    EXPECT_EQ(h.g.DefiningKey, c.row);  // still waiting: the next key is tested the same way
+    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
     EXPECT_TRUE(Waiting(d, c.row));
     h.KeyDown(d, 120);  // F9, which no row holds
     h.Run();
@@ -154,7 +145,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   } else {
     EXPECT_TRUE(h.backend.messages.empty());
   }
-  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
 }
 
@@ -163,72 +154,72 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDialogKey, testing::ValuesIn(KeyCases()),
 
 TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   OpenFromTheIcon(h);
   const int left = d.Left(), top = d.Top();
   h.KeyDown(d, 65);  // no row waits yet: ignored
-  h.Press(d.define[2], 10, 10, kRightButton);  // any button starts the wait
-  h.Release(d.define[2], 10, 10, kRightButton);
-  h.Click(d.define[4], 10, 10);
-  h.Click(d.default_[0], 40, 16);
-  h.Click(d.ok[0], 40, 14);
+  h.Press(d.defineButtons[2], 10, 10, kRightButton);  // any button starts the wait
+  h.Release(d.defineButtons[2], 10, 10, kRightButton);
+  h.Click(d.defineButtons[4], 10, 10);
+  h.Click(d.defaultButton[0], 40, 16);
+  h.Click(d.okButton[0], 40, 14);
   h.At(0, [&] {
-    EXPECT_EQ(h.g.DefiningKey, 2);
+    EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
     EXPECT_TRUE(Waiting(d, 2));
-    EXPECT_EQ(d.define[4].GetPicture(), d.define[7].GetPicture());
-    EXPECT_EQ(d.default_[0].GetPicture(), d.default_[1].GetPicture());
+    EXPECT_EQ(d.defineButtons[4].GetPicture(), d.defineButtons[7].GetPicture());
+    EXPECT_EQ(d.defaultButton[0].GetPicture(), d.defaultButton[1].GetPicture());
     EXPECT_TRUE(d.IsShown());
     EXPECT_EQ(Bindings(h.g), kDefaults);
   });
   // A press on a disabled define button lands on the dialog's surface, which drags it.
-  h.Press(d.define[5], 10, 10);
-  h.MoveTo(d.define[5], 30, 4);
-  h.Release(d.define[5], 30, 4);
+  h.Press(d.defineButtons[5], 10, 10);
+  h.MoveTo(d.defineButtons[5], 30, 4);
+  h.Release(d.defineButtons[5], 30, 4);
   h.Run();
   EXPECT_EQ(d.Left(), left + 20);
   EXPECT_EQ(d.Top(), top - 6);
-  EXPECT_EQ(h.g.DefiningKey, 2);
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
 }
 
 TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOnes) {
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   OpenFromTheIcon(h);
-  h.Click(d.define[1], 10, 10);
+  h.Click(d.defineButtons[1], 10, 10);
   h.KeyDown(d, 81);
-  h.Click(d.ok[0], 40, 14);
+  h.Click(d.okButton[0], 40, 14);
   h.Run();
   EXPECT_FALSE(d.Loaded());
   EXPECT_TRUE(h.f.Enabled());
-  EXPECT_EQ(h.g.Paused, -1);  // closing the dialog does not resume the game
+  EXPECT_TRUE(h.g.Paused);  // closing the dialog does not resume the game
 
   OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
-  EXPECT_EQ(d.nombre[1].Caption(), "81");
-  EXPECT_EQ(h.g.DefiningKey, 0);
+  EXPECT_EQ(d.keyLabels[1].Caption(), "81");
+  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
   SetBindings(h.g, {"1", "2", "3", "4", "5", "6"});
-  h.Click(d.default_[0], 40, 16);
+  h.Click(d.defaultButton[0], 40, 16);
   h.Run();
   EXPECT_EQ(Bindings(h.g), kDefaults);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.nombre[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
 }
 
 TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
   Harness h;
-  Form4& d = h.app->form4;
-  Form1& f = h.f;
+  KeyDialog& d = h.app->keyDialog;
+  MainWindow& f = h.f;
   OpenFromTheIcon(h);
   EXPECT_FALSE(f.Enabled());
-  const int16_t paused = h.g.Paused;
+  const bool paused = h.g.Paused;
   h.KeyDown(f, 19);             // the pause key
-  h.Press(f.n, 20, 20);         // the new-game button
-  h.At(0, [&] { EXPECT_EQ(f.niou[0].GetPicture(), f.niou[1].GetPicture()); });
-  h.Release(f.n, 20, 20);
+  h.Press(f.newButtonHotArea, 20, 20);         // the new-game button
+  h.At(0, [&] { EXPECT_EQ(f.newButton[0].GetPicture(), f.newButton[1].GetPicture()); });
+  h.Release(f.newButtonHotArea, 20, 20);
   h.Click(f.icon, 4, 4);        // the icon
-  h.Click(f.croix[0], 10, 10);  // the close button
-  h.Press(f.Barre, 100, 10);    // the title bar
-  h.MoveTo(f.Barre, 150, 30);
-  h.Release(f.Barre, 150, 30);
+  h.Click(f.closeButton[0], 10, 10);  // the close button
+  h.Press(f.titleBar, 100, 10);    // the title bar
+  h.MoveTo(f.titleBar, 150, 30);
+  h.Release(f.titleBar, 150, 30);
   h.Run();
   EXPECT_EQ(h.g.Paused, paused);
   EXPECT_EQ(h.g.Landings(), 0u);
@@ -237,20 +228,20 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
   EXPECT_EQ(f.Top(), 78);
   EXPECT_TRUE(d.IsShown());
 
-  h.Click(d.ok[0], 40, 14);
+  h.Click(d.okButton[0], 40, 14);
   h.KeyDown(f, 19);  // the window is back: the pause key resumes
   h.Run();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_EQ(h.g.Paused, 0);
+  EXPECT_FALSE(h.g.Paused);
 }
 
 TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   OpenFromTheIcon(h);
-  h.Click(d.define[1], 10, 10);  // "Move left" becomes the A key
+  h.Click(d.defineButtons[1], 10, 10);  // "Move left" becomes the A key
   h.KeyDown(d, 65);
-  h.Click(d.ok[0], 40, 14);
+  h.Click(d.okButton[0], 40, 14);
   h.Run();
   ASSERT_EQ(h.g.keys.KeyLeft, "65");
 
@@ -261,11 +252,11 @@ TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   h.At(101, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
   h.KeyDown(h.f, 37, 102);
   h.At(103, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
-  h.Click(h.f.croix[0], 10, 10, kLeftButton, 0, 104);
+  h.Click(h.f.closeButton[0], 10, 10, kLeftButton, 0, 104);
   h.PlayNewGame();
   EXPECT_TRUE(h.rt.Ended());
-  EXPECT_EQ(h.g.GameOver, 0);  // the close button ended the program in the middle of the game
-  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+  EXPECT_FALSE(h.g.GameOver);  // the close button ended the program in the middle of the game
+  EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -20,6 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using brixol::test::ReadBytes;
+using brixol::test::WriteBytes;
 
 const std::string kDefaultFile = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
 const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
@@ -27,13 +27,6 @@ const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class KeyFileTest : public ::testing::Test {
  protected:
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   static std::array<std::string, 6> Texts(const records::KeyBindings& keys) {
     std::array<std::string, 6> texts;
     auto slots = keys.InFileOrder();
@@ -60,6 +53,20 @@ TEST_F(KeyFileTest, DefaultsAreTheArrowsYXAndSpace) {
   EXPECT_EQ(keys.KeySpeedDown, "40");
   EXPECT_EQ(keys.KeyVerySpeedDown, "32");
   EXPECT_EQ(Texts(keys), kDefaultKeys);
+}
+
+// The one reading of a binding's text that play, the key dialog and the key file share.
+TEST(KeyCode, ABindingStandsForTheWholeNumberItHoldsOrForNoKey) {
+  struct Case {
+    const char* text;
+    std::optional<int> code;
+  };
+  const Case cases[] = {
+      {"37", 37},          {" 39 ", 39},        {"88.0", 88},          {"-3", -3},
+      {"32767", 32767},    {"32768", std::nullopt}, {"37.5", std::nullopt}, {"abc", std::nullopt},
+      {"", std::nullopt},  {"4x", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(records::KeyCodeOf(c.text), c.code) << '"' << c.text << '"';
 }
 
 TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {

@@ -12,10 +12,10 @@ class LineClear : public testing::Test {
  protected:
   void SetUp() override {
     h.g.DropDelay = h.g.SpeedFactor * 17000;
-    h.f.lignes.SetCaption("0");
-    h.f.Brixol.SetCaption("0");
-    h.f.Points.SetCaption("0");
-    h.f.Level.SetCaption("1");
+    h.f.linesCounter.SetCaption("0");
+    h.f.fourRowClearsCounter.SetCaption("0");
+    h.f.pointsCounter.SetCaption("0");
+    h.f.levelCounter.SetCaption("1");
   }
 
   // Every filled cell of rows 0..17, with its sprite and that sprite's picture.
@@ -28,7 +28,7 @@ class LineClear : public testing::Test {
     std::map<Cell, Filled> well;
     for (int r = 0; r <= 17; ++r)
       for (int c = 1; c <= 9; ++c)
-        if (h.g.Grid(c, r) == 1) well[{c, r}] = {h.g.GridImage(c, r), h.f.piece[h.g.GridImage(c, r)].GetPicture()};
+        if (h.g.Grid(c, r) == 1) well[{c, r}] = {h.g.GridSprite(c, r), h.f.cellSprites[h.g.GridSprite(c, r)].GetPicture()};
     return well;
   }
   // The well after the given rows have moved down by `by[row]` rows; rows not named stay.
@@ -44,28 +44,28 @@ class LineClear : public testing::Test {
     for (int r = 0; r <= 17; ++r)
       for (int c = 1; c <= 9; ++c)
         if (h.g.Grid(c, r) == 1) {
-          const plat::Image& sprite = h.f.piece[h.g.GridImage(c, r)];
+          const plat::Image& sprite = h.f.cellSprites[h.g.GridSprite(c, r)];
           EXPECT_EQ(sprite.Left(), c * 20 - 20);
           EXPECT_EQ(sprite.Top(), r * 20 - 20) << "cell " << c << ", " << r;
-          EXPECT_EQ(h.g.ImageLoaded[h.g.GridImage(c, r)], -1);
+          EXPECT_TRUE(h.g.SpriteLoaded[h.g.GridSprite(c, r)]);
         }
   }
   std::vector<int32_t> SpritesOfRow(int row) {
     std::vector<int32_t> sprites;
-    for (int c = 1; c <= 9; ++c) sprites.push_back(h.g.GridImage(c, row));
+    for (int c = 1; c <= 9; ++c) sprites.push_back(h.g.GridSprite(c, row));
     return sprites;
   }
   void ExpectGone(const std::vector<int32_t>& sprites) {
     for (int32_t k : sprites) {
-      EXPECT_FALSE(h.f.piece.Exists(k)) << k;
-      EXPECT_EQ(h.g.ImageLoaded[k], 0) << k;
+      EXPECT_FALSE(h.f.cellSprites.Exists(k)) << k;
+      EXPECT_FALSE(h.g.SpriteLoaded[k]) << k;
     }
   }
   void ExpectCounters(const char* lines, const char* fours, const char* points, const char* level) {
-    EXPECT_EQ(h.f.lignes.Caption(), lines);
-    EXPECT_EQ(h.f.Brixol.Caption(), fours);
-    EXPECT_EQ(h.f.Points.Caption(), points);
-    EXPECT_EQ(h.f.Level.Caption(), level);
+    EXPECT_EQ(h.f.linesCounter.Caption(), lines);
+    EXPECT_EQ(h.f.fourRowClearsCounter.Caption(), fours);
+    EXPECT_EQ(h.f.pointsCounter.Caption(), points);
+    EXPECT_EQ(h.f.levelCounter.Caption(), level);
   }
 
   Harness h;
@@ -93,7 +93,7 @@ TEST_F(LineClear, RowsFifteenAndSeventeenGoButSixteenStays) {
   ExpectSpritesWhereTheGridSays();
   ExpectGone(removed15);
   ExpectGone(removed17);
-  EXPECT_EQ(h.f.piece[h.g.GridImage(2, 0)].Top(), -20);
+  EXPECT_EQ(h.f.cellSprites[h.g.GridSprite(2, 0)].Top(), -20);
   for (int c = 1; c <= 9; ++c) EXPECT_EQ(h.g.Grid(c, 1), 0);
   ExpectCounters("2", "0", "30", "1");
   EXPECT_DOUBLE_EQ(h.g.DropDelay, delay - 150 * h.g.SpeedFactor);
@@ -136,7 +136,7 @@ TEST_F(LineClear, PointsGrowByTenTimesTheRowsCountAndSetTheLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pointsBefore << " + " << c.rows << " rows");
     SetUp();
-    h.f.Points.SetCaption(c.pointsBefore);
+    h.f.pointsCounter.SetCaption(c.pointsBefore);
     for (int r = 17; r > 17 - c.rows; --r) h.FillRow(r);
     h.FillRow(17 - c.rows, {5});
     const double delay = h.g.DropDelay;
@@ -146,9 +146,9 @@ TEST_F(LineClear, PointsGrowByTenTimesTheRowsCountAndSetTheLevel) {
     for (int r = 1; r <= 17; ++r)  // clear the well for the next case
       for (int col = 1; col <= 9; ++col)
         if (h.g.Grid(col, r)) {
-          h.f.piece.Unload(h.g.GridImage(col, r));
+          h.f.cellSprites.Unload(h.g.GridSprite(col, r));
           h.g.Grid(col, r) = 0;
-          h.g.GridImage(col, r) = 0;
+          h.g.GridSprite(col, r) = 0;
         }
   }
 }
@@ -164,9 +164,9 @@ TEST_F(LineClear, DropDelayTurnsNegativeAtThe227thRow) {
   }
   EXPECT_LT(h.g.DropDelay, 0);
   EXPECT_NEAR(h.g.DropDelay, h.g.SpeedFactor * (17000 - 75 * 227), 1e-9);
-  EXPECT_EQ(h.f.lignes.Caption(), "227");
-  EXPECT_EQ(h.f.Points.Caption(), "2270");
-  EXPECT_EQ(h.f.Level.Caption(), "6");
+  EXPECT_EQ(h.f.linesCounter.Caption(), "227");
+  EXPECT_EQ(h.f.pointsCounter.Caption(), "2270");
+  EXPECT_EQ(h.f.levelCounter.Caption(), "6");
 }
 
 }  // namespace brixol::test

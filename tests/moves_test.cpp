@@ -33,11 +33,11 @@ void Check(const Case& c) {
   Harness h;
   h.SetPiece(c.piece);
   for (const Cell& cell : c.filled) h.PlaceCell(cell.first, cell.second);
-  if (c.landing) h.g.Landing = -1;
+  if (c.landing) h.g.Landing = true;
   h.f.KeyDown(c.key, 0);
   EXPECT_EQ(h.PieceCells(), c.expected);
   for (int i = 1; i <= 4; ++i) {
-    const plat::Image& sprite = h.f.piece[h.g.PieceImages[i]];
+    const plat::Image& sprite = h.f.cellSprites[h.g.PieceSprites[i]];
     EXPECT_EQ(sprite.Left(), c.expected[i - 1].first * 20 - 20) << "cell " << i;
     EXPECT_EQ(sprite.Top(), c.expected[i - 1].second * 20 - 20) << "cell " << i;
   }
@@ -112,17 +112,17 @@ TEST(Moves, AKeyCodeBoundTwiceActsOnlyAsTheFirstInTheFixedOrder) {
     std::string records::KeyBindings::*key;
     int code;
     Cells expected;
-    int softDrop, hardDrop;
+    bool softDrop, hardDrop;
   };
   const Cells kTRight = {{{5, 1}, {6, 1}, {7, 1}, {6, 2}}};
   const Cells kTLeft = {{{3, 1}, {4, 1}, {5, 1}, {4, 2}}};
   const Binding cases[] = {
-      {"turn right on the right arrow", &records::KeyBindings::KeyTurnRight, kKeyRight, kTRight, 0, 0},
-      {"move left on X", &records::KeyBindings::KeyLeft, kKeyTurnRight, kTLeft, 0, 0},
-      {"very speed down on the down arrow", &records::KeyBindings::KeyVerySpeedDown, kKeySpeedDown, kT, 1, 0},
-      {"speed down on Y", &records::KeyBindings::KeySpeedDown, kKeyTurnLeft, kT, 1, 0},
+      {"turn right on the right arrow", &records::KeyBindings::KeyTurnRight, kKeyRight, kTRight, false, false},
+      {"move left on X", &records::KeyBindings::KeyLeft, kKeyTurnRight, kTLeft, false, false},
+      {"very speed down on the down arrow", &records::KeyBindings::KeyVerySpeedDown, kKeySpeedDown, kT, true, false},
+      {"speed down on Y", &records::KeyBindings::KeySpeedDown, kKeyTurnLeft, kT, true, false},
       {"very speed down on X", &records::KeyBindings::KeyVerySpeedDown, kKeyTurnRight, {{{5, 0}, {5, 1}, {5, 2}, {4, 1}}},
-       0, 0},
+       false, false},
   };
   for (const Binding& b : cases) {
     SCOPED_TRACE(b.name);
@@ -141,33 +141,33 @@ TEST(Moves, GameKeysAreIgnoredWhilePausedOrAfterTheGameEnded) {
     SCOPED_TRACE(state);
     Harness h;
     h.SetPiece(kT);
-    if (state[0] == 'p') h.g.Paused = -1;
-    else h.g.GameOver = -1;
+    if (state[0] == 'p') h.g.Paused = true;
+    else h.g.GameOver = true;
     for (int key : {kKeyRight, kKeyLeft, kKeySpeedDown, kKeyTurnRight, kKeyTurnLeft, kKeyVerySpeedDown})
       h.f.KeyDown(key, 0);
     EXPECT_EQ(h.PieceCells(), kT);
-    EXPECT_EQ(h.g.SoftDrop, 0);
-    EXPECT_EQ(h.g.HardDrop, 0);
+    EXPECT_FALSE(h.g.SoftDrop);
+    EXPECT_FALSE(h.g.HardDrop);
     // A release of the speed-down key is ignored as well.
-    h.g.SoftDrop = 1;
+    h.g.SoftDrop = true;
     h.f.KeyUp(kKeySpeedDown, 0);
-    EXPECT_EQ(h.g.SoftDrop, 1);
+    EXPECT_TRUE(h.g.SoftDrop);
   }
 }
 
 TEST(Moves, OnlyTheSpeedDownKeyReleasesTheSoftDrop) {
   Harness h;
-  h.g.SoftDrop = 1;
+  h.g.SoftDrop = true;
   for (int key : {kKeyRight, kKeyLeft, kKeyTurnRight, kKeyTurnLeft, kKeyVerySpeedDown}) h.f.KeyUp(key, 0);
-  EXPECT_EQ(h.g.SoftDrop, 1);
+  EXPECT_TRUE(h.g.SoftDrop);
   h.f.KeyUp(kKeySpeedDown, 0);
-  EXPECT_EQ(h.g.SoftDrop, 0);
+  EXPECT_FALSE(h.g.SoftDrop);
 }
 
 TEST(Moves, KeysDuringPlayReachTheFallingPieceBetweenTwoPasses) {
   Harness h;
-  h.g.AllBars = -1;
-  h.Click(h.f.n);
+  h.g.AllBars = true;
+  h.Click(h.f.newButtonHotArea);
   h.KeyDown(h.f, kKeyRight, 5);
   h.KeyDown(h.f, kKeyRight, 5);
   h.KeyDown(h.f, kKeyTurnLeft, 5);  // (7, 1..4) turns left about (7, 2) into columns 6 to 9

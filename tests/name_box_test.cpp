@@ -34,23 +34,23 @@ TEST(NameBox, TypingAndPastingKeepOutSpacesStrangersAndAnEighthCharacter) {
     Harness h;
     h.Deadline();
     h.PlayNewGame();  // 0 points reach the default table: the box opens with the focus
-    ASSERT_TRUE(h.f.score2.HasFocus());
+    ASSERT_TRUE(h.f.nameBox.HasFocus());
     h.Type(h.f, e.typed);
     if (*e.pasted) {
       h.At(0, [&] { h.backend.clipboard = e.pasted; });
       h.KeyDown(h.f, 86, 0, plat::kCtrlMask);
     }
     h.Run();
-    EXPECT_EQ(h.f.score2.Text(), e.expected);
+    EXPECT_EQ(h.f.nameBox.Text(), e.expected);
 
     // Entered with Enter, saved by the close button and read back unchanged.
     h.KeyDown(h.f, 13);
     h.Deadline();
     h.Run();
-    ASSERT_EQ(h.g.GameOver, -1);  // the game Enter started has ended
+    ASSERT_TRUE(h.g.GameOver);  // the game Enter started has ended
     const std::string entered = e.expected.empty() ? "-" : e.expected;
     EXPECT_EQ(h.g.table.HighNames[1], entered);
-    h.Click(h.f.croix[0], 10, 10);
+    h.Click(h.f.closeButton[0], 10, 10);
     h.Run();
     ASSERT_TRUE(h.rt.Ended());
     records::HighScoreTable read;
@@ -65,15 +65,15 @@ TEST(NameBox, AfterARefusedSpaceTheNextCharacterIsTakenAgain) {
   Harness h;
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.score2.HasFocus());
+  ASSERT_TRUE(h.f.nameBox.HasFocus());
   h.Type(h.f, "A");
   h.Type(h.f, " ");
-  h.At(0, [&] { EXPECT_TRUE(h.f.score2.Locked()); });
+  h.At(0, [&] { EXPECT_TRUE(h.f.nameBox.Locked()); });
   h.KeyDown(h.f, 8);  // Backspace is a character too
-  h.At(0, [&] { EXPECT_FALSE(h.f.score2.Locked()); });
+  h.At(0, [&] { EXPECT_FALSE(h.f.nameBox.Locked()); });
   h.Type(h.f, "BC");
   h.Run();
-  EXPECT_EQ(h.f.score2.Text(), "BC");
+  EXPECT_EQ(h.f.nameBox.Text(), "BC");
 }
 
 }  // namespace brixol::test

@@ -13,13 +13,13 @@ namespace {
 // same state.
 void ExpectPaused(Harness& h, bool paused) {
   SCOPED_TRACE(paused ? "expected paused" : "expected running");
-  EXPECT_EQ(h.g.Paused, paused ? -1 : 0);
-  EXPECT_EQ(h.f.break_[0].GetPicture(), h.f.break_[paused ? 2 : 1].GetPicture());
-  EXPECT_EQ(h.f.brixolimage.Visible(), paused);
+  EXPECT_EQ(h.g.Paused, paused);
+  EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[paused ? 2 : 1].GetPicture());
+  EXPECT_EQ(h.f.pauseOverlay.Visible(), paused);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(h.f.texte[i].Visible(), paused) << "texte(" << i << ")";
-    EXPECT_EQ(h.f.noms[i].Visible(), paused) << "noms(" << i << ")";
-    EXPECT_EQ(h.f.scores[i].Visible(), paused) << "scores(" << i << ")";
+    EXPECT_EQ(h.f.tableTitles[i].Visible(), paused) << "texte(" << i << ")";
+    EXPECT_EQ(h.f.tableNames[i].Visible(), paused) << "noms(" << i << ")";
+    EXPECT_EQ(h.f.tableScores[i].Visible(), paused) << "scores(" << i << ")";
   }
 }
 
@@ -31,23 +31,23 @@ size_t Rank(const plat::Control& c) {
 
 // The overlay over every sprite, tile and "Game Over" in the well; the table over the overlay.
 void ExpectOverlayStacking(Harness& h) {
-  Form1& f = h.f;
-  const size_t overlay = Rank(f.brixolimage);
-  for (int k = 1; k <= h.g.ImageCount; ++k) {
-    if (h.g.ImageLoaded[k] == -1) {
-      EXPECT_LT(Rank(f.piece[k]), overlay) << "piece(" << k << ")";
+  MainWindow& f = h.f;
+  const size_t overlay = Rank(f.pauseOverlay);
+  for (int k = 1; k <= h.g.SpriteCount; ++k) {
+    if (h.g.SpriteLoaded[k]) {
+      EXPECT_LT(Rank(f.cellSprites[k]), overlay) << "piece(" << k << ")";
     }
   }
   for (int t = 1; t <= 153; ++t) {
-    if (f.lose.Exists(t)) {
-      EXPECT_LT(Rank(f.lose[t]), overlay) << "lose(" << t << ")";
+    if (f.gameOverTiles.Exists(t)) {
+      EXPECT_LT(Rank(f.gameOverTiles[t]), overlay) << "lose(" << t << ")";
     }
   }
-  EXPECT_LT(Rank(f.over), overlay);
+  EXPECT_LT(Rank(f.gameOverText), overlay);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_GT(Rank(f.texte[i]), overlay);
-    EXPECT_GT(Rank(f.noms[i]), overlay);
-    EXPECT_GT(Rank(f.scores[i]), overlay);
+    EXPECT_GT(Rank(f.tableTitles[i]), overlay);
+    EXPECT_GT(Rank(f.tableNames[i]), overlay);
+    EXPECT_GT(Rank(f.tableScores[i]), overlay);
   }
 }
 
@@ -86,11 +86,11 @@ const WayIn kWaysIn[] = {
     {"the pause key", [](Harness& h, uint64_t p) { h.KeyDown(h.f, kKeyPause, p); },
      [](Harness& h, uint64_t p) { h.KeyUp(h.f, kKeyPause, p); }, true},
     {"a left press on the pause button",
-     [](Harness& h, uint64_t p) { h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); }, true},
     {"a right press on the pause button's edge",
-     [](Harness& h, uint64_t p) { h.Press(h.f.b, 0, 40, plat::kRightButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.b, 0, 40, plat::kRightButton, 0, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); }, true},
     {"minimizing the window", [](Harness& h, uint64_t p) { Minimize(h, false, p); },
      [](Harness& h, uint64_t p) { Restore(h, false, p); }, false},
     {"the window system minimizing it", [](Harness& h, uint64_t p) { Minimize(h, true, p); },
@@ -118,7 +118,7 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
     way.act(h, p);
     h.At(p + 1, [&] {
       ExpectPaused(h, true);
-      EXPECT_EQ(h.f.menu.Visible(), way.opensMenu);
+      EXPECT_EQ(h.f.iconMenu.Visible(), way.opensMenu);
       heldRow = h.g.PieceY[1];
       landings = h.g.Landings();
       ++checks;
@@ -149,7 +149,7 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
     h.Deadline();
     h.PlayNewGame();
     EXPECT_EQ(checks, 5);
-    EXPECT_EQ(h.g.GameOver, -1);
+    EXPECT_TRUE(h.g.GameOver);
   }
 }
 
@@ -162,13 +162,13 @@ TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
   Checked<int16_t, 1, 4> x, y;
   h.KeyDown(h.f, kKeySpeedDown, p);  // held
   h.At(p + 1, [&] {
-    EXPECT_EQ(h.g.SoftDrop, 1);
+    EXPECT_TRUE(h.g.SoftDrop);
     ++checks;
   });
   h.KeyDown(h.f, kKeyPause, p + 2);
   h.At(p + 3, [&] {
     ExpectPaused(h, true);
-    EXPECT_EQ(h.g.SoftDrop, 0);
+    EXPECT_FALSE(h.g.SoftDrop);
     x = h.g.PieceX;
     y = h.g.PieceY;
     ++checks;
@@ -181,15 +181,15 @@ TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
       EXPECT_EQ(h.g.PieceX[i], x[i]);
       EXPECT_EQ(h.g.PieceY[i], y[i]);
     }
-    EXPECT_EQ(h.g.SoftDrop, 0);
-    EXPECT_EQ(h.g.HardDrop, 0);
-    h.g.SoftDrop = 1;  // however it was set, the resume forgets it too
+    EXPECT_FALSE(h.g.SoftDrop);
+    EXPECT_FALSE(h.g.HardDrop);
+    h.g.SoftDrop = true;  // however it was set, the resume forgets it too
     ++checks;
   });
   h.KeyDown(h.f, kKeyPause, q++);
   h.At(q++, [&] {
     ExpectPaused(h, false);
-    EXPECT_EQ(h.g.SoftDrop, 0);
+    EXPECT_FALSE(h.g.SoftDrop);
     ++checks;
   });
   h.KeyDown(h.f, kKeyRight, q++);
@@ -208,23 +208,23 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   Harness h;
   int checks = 0;
   auto stillFilling = [&] {
-    EXPECT_EQ(h.g.GameOverRunning, -1);
+    EXPECT_TRUE(h.g.GameOverRunning);
     ExpectPaused(h, false);
     ++checks;
   };
-  h.When([&] { return h.g.GameOverRunning == -1; }, [&] {
+  h.When([&] { return h.g.GameOverRunning; }, [&] {
     const uint64_t p = h.rt.Passes();
     h.KeyDown(h.f, kKeyPause, p + 1);
     h.At(p + 2, stillFilling);
-    h.Press(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
-    h.Release(h.f.b, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
     h.At(p + 4, stillFilling);
-    h.Press(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
-    h.Release(h.f.b, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
     h.At(p + 6, stillFilling);
     h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p + 7);
     h.At(p + 8, [&] {
-      EXPECT_TRUE(h.f.menu.Visible());  // the menu opens, the game goes on
+      EXPECT_TRUE(h.f.iconMenu.Visible());  // the menu opens, the game goes on
       stillFilling();
     });
     h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p + 9);
@@ -241,10 +241,10 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 6);
-  EXPECT_EQ(h.g.GameOverRunning, 0);
-  EXPECT_TRUE(h.f.lose.Exists(153));
-  EXPECT_TRUE(h.f.over.Visible());
-  EXPECT_TRUE(h.f.score2.Visible());  // the default table takes any game
+  EXPECT_FALSE(h.g.GameOverRunning);
+  EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
+  EXPECT_TRUE(h.f.gameOverText.Visible());
+  EXPECT_TRUE(h.f.nameBox.Visible());  // the default table takes any game
   ExpectPaused(h, false);
 }
 
@@ -263,31 +263,31 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
     ASSERT_TRUE(h.app->Startup());
     h.Deadline();
     h.PlayNewGame();
-    ASSERT_EQ(h.g.GameOver, -1);
-    EXPECT_EQ(h.g.NewHighScore, qualifies ? -1 : 0);
-    EXPECT_EQ(h.f.score2.Visible(), qualifies);
-    EXPECT_EQ(h.f.score2.HasFocus(), qualifies);
+    ASSERT_TRUE(h.g.GameOver);
+    EXPECT_EQ(h.g.NewHighScore, qualifies);
+    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.f.nameBox.HasFocus(), qualifies);
 
     h.KeyDown(h.f, kKeyPause);
     h.Run();
     ExpectPaused(h, true);
-    EXPECT_FALSE(h.f.score2.Visible());
-    EXPECT_FALSE(h.f.score3.Visible());
-    EXPECT_FALSE(h.f.score2.HasFocus());
+    EXPECT_FALSE(h.f.nameBox.Visible());
+    EXPECT_FALSE(h.f.nameLabel.Visible());
+    EXPECT_FALSE(h.f.nameBox.HasFocus());
 
     h.KeyDown(h.f, kKeyPause);
     h.Type(h.f, "Z");  // no box has the focus: the letter goes nowhere
     h.Run();
     ExpectPaused(h, false);
-    EXPECT_EQ(h.f.score2.Visible(), qualifies);
-    EXPECT_EQ(h.f.score3.Visible(), qualifies);
-    EXPECT_FALSE(h.f.score2.HasFocus());
-    EXPECT_EQ(h.f.score2.Text(), "");
+    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.f.nameLabel.Visible(), qualifies);
+    EXPECT_FALSE(h.f.nameBox.HasFocus());
+    EXPECT_EQ(h.f.nameBox.Text(), "");
     if (qualifies) {  // a click into the box gives it the keys again
-      h.Click(h.f.score2);
+      h.Click(h.f.nameBox);
       h.Type(h.f, "Z");
       h.Run();
-      EXPECT_EQ(h.f.score2.Text(), "Z");
+      EXPECT_EQ(h.f.nameBox.Text(), "Z");
     }
   }
 }
@@ -300,8 +300,8 @@ TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
   const uint64_t p = 30000;  // a few pieces have landed
   h.KeyDown(h.f, kKeyPause, p);
   h.At(p + 1, [&] {
-    ASSERT_EQ(h.g.GameOver, 0);
-    EXPECT_GT(h.g.ImageCount, 8);
+    ASSERT_FALSE(h.g.GameOver);
+    EXPECT_GT(h.g.SpriteCount, 8);
     ExpectOverlayStacking(h);
     ++checks;
   });
@@ -309,7 +309,7 @@ TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 1);
-  ASSERT_TRUE(h.f.lose.Exists(153));
+  ASSERT_TRUE(h.f.gameOverTiles.Exists(153));
 
   h.KeyDown(h.f, kKeyPause);
   h.Run();
@@ -332,13 +332,13 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   h.KeyDown(h.f, kKeyPause);
   h.Run();
   ExpectPaused(h, true);
-  EXPECT_EQ(h.f.texte[2].Caption(), "Second :");
-  EXPECT_EQ(h.f.noms[1].Caption(), "Ann");
-  EXPECT_EQ(h.f.scores[3].Caption(), "300");
-  h.Press(h.f.b, 10, 10);
+  EXPECT_EQ(h.f.tableTitles[2].Caption(), "Second :");
+  EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
+  EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
+  h.Press(h.f.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
-  h.Release(h.f.b, 10, 10);
+  h.Release(h.f.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
 }

@@ -29,33 +29,33 @@ struct Member {
 
 const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
-      {"Minimize", true, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.bar; },
-       [](Harness& h) -> plat::Control& { return h.f.bar[0]; },
-       [](Harness& h) { return h.f.GetWindowState() == plat::WindowState::Minimized && h.g.Paused == -1; }},
+      {"Minimize", true, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.minimizeButton; },
+       [](Harness& h) -> plat::Control& { return h.f.minimizeButton[0]; },
+       [](Harness& h) { return h.f.GetWindowState() == plat::WindowState::Minimized && h.g.Paused; }},
       {"Close", true,
        [](Harness&) {  // the files come back only if the close button saves them
          fs::remove("keys.brx");
          fs::remove("sco.brx");
        },
-       [](Harness& h) -> auto& { return h.f.croix; }, [](Harness& h) -> plat::Control& { return h.f.croix[0]; },
+       [](Harness& h) -> auto& { return h.f.closeButton; }, [](Harness& h) -> plat::Control& { return h.f.closeButton[0]; },
        [](Harness& h) { return h.rt.Ended() && fs::exists("keys.brx") && fs::exists("sco.brx"); }},
-      {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.niou; },
-       [](Harness& h) -> plat::Control& { return h.f.n; },
-       [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver == -1; }},
-      {"AboutOk", false, [](Harness& h) { h.app->OpenAboutBox(); },
-       [](Harness& h) -> auto& { return h.app->form2.OK1; }, [](Harness& h) -> plat::Control& { return h.app->form2.OK; },
-       [](Harness& h) { return !h.app->form2.Loaded() && !h.app->form2.IsShown(); }},
+      {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.newButton; },
+       [](Harness& h) -> plat::Control& { return h.f.newButtonHotArea; },
+       [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver; }},
+      {"AboutOk", false, [](Harness& h) { h.app->aboutBox.Open(); },
+       [](Harness& h) -> auto& { return h.app->aboutBox.okButton; }, [](Harness& h) -> plat::Control& { return h.app->aboutBox.okHotArea; },
+       [](Harness& h) { return !h.app->aboutBox.Loaded() && !h.app->aboutBox.IsShown(); }},
       {"KeysDefault", false,
        [](Harness& h) {
          h.g.keys.KeyLeft = "65";
-         h.app->OpenKeyDialog();
+         h.app->keyDialog.Open();
        },
-       [](Harness& h) -> auto& { return h.app->form4.default_; },
-       [](Harness& h) -> plat::Control& { return h.app->form4.default_[0]; },
-       [](Harness& h) { return h.g.keys.KeyLeft == "37" && h.app->form4.nombre[1].Caption() == "37"; }},
-      {"KeysOk", false, [](Harness& h) { h.app->OpenKeyDialog(); },
-       [](Harness& h) -> auto& { return h.app->form4.ok; }, [](Harness& h) -> plat::Control& { return h.app->form4.ok[0]; },
-       [](Harness& h) { return !h.app->form4.Loaded() && h.f.Enabled(); }},
+       [](Harness& h) -> auto& { return h.app->keyDialog.defaultButton; },
+       [](Harness& h) -> plat::Control& { return h.app->keyDialog.defaultButton[0]; },
+       [](Harness& h) { return h.g.keys.KeyLeft == "37" && h.app->keyDialog.keyLabels[1].Caption() == "37"; }},
+      {"KeysOk", false, [](Harness& h) { h.app->keyDialog.Open(); },
+       [](Harness& h) -> auto& { return h.app->keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.app->keyDialog.okButton[0]; },
+       [](Harness& h) { return !h.app->keyDialog.Loaded() && h.f.Enabled(); }},
   };
   return members;
 }

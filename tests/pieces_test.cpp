@@ -104,18 +104,18 @@ TEST(Pieces, OverManyDrawsTheBarComesSevenTenthsAsOftenAsEachOtherShape) {
 
 TEST(Pieces, InAllBarsModeEveryPieceIsTheBarInItsRandomColour) {
   Harness h;
-  h.g.AllBars = -1;
+  h.g.AllBars = true;
   std::set<int> colours;
   for (int n = 0; n < 200; ++n) {
     h.g.ChooseNext();
     ASSERT_EQ(NextLetter(h.g), 'I');
     colours.insert(h.g.NextColor);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.f.pieceB[i].GetPicture(), h.f.bloc[h.g.NextColor].GetPicture());
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
   }
   EXPECT_EQ(colours.size(), 7u);
 
   // In a game, from the first piece on.
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.At(1, [&] {
     EXPECT_EQ(h.PieceCells(), ShapeByLetter('I').cells);
     EXPECT_EQ(NextLetter(h.g), 'I');
@@ -131,7 +131,7 @@ TEST(Pieces, SpawnTakesTheNextPieceAndThePreviewShowsTheNewOneInItsShape) {
   for (int n = 0; n < 500 && seen.size() < 7; ++n) {
     const auto next = NextCells(h.g);
     const int nextColour = h.g.NextColor;
-    h.g.SpawnPiece();  // FirstPiece is 0: no loop starts
+    h.g.SpawnPiece();  // FirstPiece is false: no loop starts
     EXPECT_EQ(h.PieceCells(), next);
     EXPECT_EQ(h.g.PieceColor, nextColour);
 
@@ -141,9 +141,9 @@ TEST(Pieces, SpawnTakesTheNextPieceAndThePreviewShowsTheNewOneInItsShape) {
     SCOPED_TRACE(letter);
     const Shape& shape = ShapeByLetter(letter);
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(h.f.pieceB[i].Left(), shape.preview[i - 1].x) << "cell " << i;
-      EXPECT_EQ(h.f.pieceB[i].Top(), shape.preview[i - 1].y) << "cell " << i;
-      EXPECT_EQ(h.f.pieceB[i].GetPicture(), h.f.bloc[h.g.NextColor].GetPicture());
+      EXPECT_EQ(h.f.previewCells[i].Left(), shape.preview[i - 1].x) << "cell " << i;
+      EXPECT_EQ(h.f.previewCells[i].Top(), shape.preview[i - 1].y) << "cell " << i;
+      EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
     }
   }
   EXPECT_EQ(seen.size(), 7u);

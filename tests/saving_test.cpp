@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "records/score_file.h"
 #include "tests/harness.h"
@@ -15,17 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void OpenTheKeyDialog(Harness& h) {
   h.Click(h.f.icon, 4, 4);  // a click on the icon opens "Keys"
   h.Run();
-  ASSERT_TRUE(h.app->form4.IsShown());
+  ASSERT_TRUE(h.app->keyDialog.IsShown());
 }
 
 TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
@@ -40,7 +32,7 @@ TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
 
   h.g.keys.KeyLeft = "65";
   h.g.table.HighNames[1] = "Zed";
-  h.Click(h.f.croix[0], 10, 10);
+  h.Click(h.f.closeButton[0], 10, 10);
   h.Run();
   ASSERT_TRUE(h.rt.Ended());
   EXPECT_EQ(fs::symlink_status("keys.brx").type(), fs::file_type::fifo);
@@ -72,20 +64,20 @@ TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
 
 TEST(Saving, TheKeyDialogKeepsNewBindingsAsItClosesAndWritesNothingWithoutAChange) {
   Harness h;
-  Form4& d = h.app->form4;
+  KeyDialog& d = h.app->keyDialog;
   OpenTheKeyDialog(h);
-  h.Click(d.define[1], 10, 10);
+  h.Click(d.defineButtons[1], 10, 10);
   h.KeyDown(d, 65);
-  h.Click(d.ok[0], 40, 14);
+  h.Click(d.okButton[0], 40, 14);
   h.Run();
   ASSERT_FALSE(h.rt.Ended());
-  EXPECT_EQ(ReadFile("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
+  EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
 
   std::ofstream("keys.brx", std::ios::binary) << "marker";  // any write would replace it
   OpenTheKeyDialog(h);
-  h.Click(d.ok[0], 40, 14);
+  h.Click(d.okButton[0], 40, 14);
   h.Run();
-  EXPECT_EQ(ReadFile("keys.brx"), "marker");
+  EXPECT_EQ(ReadBytes("keys.brx"), "marker");
 }
 
 TEST(Saving, WhatAKilledSaveLeftBehindIsClearedAtStartUp) {

@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -20,6 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using brixol::test::ReadBytes;
+using brixol::test::WriteBytes;
 
 const std::string kScoreLine = "  48  32  32  32  32  32  32";  // "0"
 const std::string kNameLine = "  45  32  32  32  32  32  32";   // "-"
@@ -101,13 +101,6 @@ TEST(ScoreCode, TableComesBackAsItWasStoredInPlace) {
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class ScoreFileTest : public ::testing::Test {
  protected:
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   static records::HighScoreTable Stale() { return TableOf({"9", "9", "9", "?", "?", "?"}); }
 
   brixol::test::TempDir dir_;  // the working folder meanwhile

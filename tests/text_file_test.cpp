@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sys/stat.h>
 #include <string>
@@ -23,17 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using brixol::test::ReadBytes;
+using brixol::test::WriteBytes;
 
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class TextFileTest : public ::testing::Test {
  protected:
-  static void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // Names in the folder, to see that no temporary file is left behind.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;

@@ -24,12 +24,12 @@ TEST(ToolTip, RestingOnTheIconShowsAboutBelowThePointerUntilAPress) {
   h.Press(h.f.icon, 5, 6);
   h.rt.HandlePendingEvents();
   EXPECT_EQ(h.rt.ToolTip(), nullptr);
-  EXPECT_TRUE(h.f.menu.Visible());  // the press still opens the menu
+  EXPECT_TRUE(h.f.iconMenu.Visible());  // the press still opens the menu
 }
 
 TEST(ToolTip, ControlsWithoutATipShowNone) {
   Harness h;
-  h.MoveTo(h.f.Barre, 100, 5, 0);
+  h.MoveTo(h.f.titleBar, 100, 5, 0);
   h.rt.HandlePendingEvents();
   h.backend.SleepUntil(h.backend.Now() + 1);
   h.rt.HandlePendingEvents();

@@ -75,8 +75,8 @@ int main() {
   try {
     plat::Runtime rt(plat::MakeSdlBackend());
 
-    brixol::Form3 form3(rt);
-    const uint64_t count = brixol::MeasureSpeed(form3, rt, [] { return plat::TimeText(); });
+    brixol::SpeedWindow speedWindow(rt);
+    const uint64_t count = brixol::MeasureSpeed(speedWindow, rt, [] { return plat::TimeText(); });
     const double factor = brixol::SpeedFactorOf(count);
     rt.SetPassRate(brixol::PassRateOf(count));
     std::printf("calibration: %llu passes counted, SpeedFactor %.2f, %llu passes per meeting\n",

@@ -134,9 +134,9 @@ Result PlayOnce() {
   auto player = std::make_shared<std::function<void()>>();
   *player = [&h, &result, &lastSprite, player] {
     Game& g = h.g;
-    const bool running = g.GameOver == 0 || g.GameOverRunning == -1;
-    if (g.GameOver == 0 && g.Landing == 0 && g.PieceImages[1] != lastSprite) {
-      lastSprite = g.PieceImages[1];
+    const bool running = !g.GameOver || g.GameOverRunning;
+    if (!g.GameOver && !g.Landing && g.PieceSprites[1] != lastSprite) {
+      lastSprite = g.PieceSprites[1];
       h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
       if (result.played < kPiecesPlayed) {
         const int n = ++result.played;
@@ -156,7 +156,7 @@ Result PlayOnce() {
 
   const uint64_t passesBefore = h.rt.Passes(), meetingsBefore = h.rt.Meetings();
   const auto start = std::chrono::steady_clock::now();
-  h.Click(h.f.n);
+  h.Click(h.f.newButtonHotArea);
   h.At(1, *player);
   h.Run();
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -165,9 +165,9 @@ Result PlayOnce() {
   result.passes = static_cast<double>(h.rt.Passes() - passesBefore);
   result.meetings = h.rt.Meetings() - meetingsBefore;
   result.landings = h.g.Landings();
-  result.lines = h.f.lignes.Caption();
-  result.points = h.f.Points.Caption();
-  result.ended = h.g.GameOver == -1;
+  result.lines = h.f.linesCounter.Caption();
+  result.points = h.f.pointsCounter.Caption();
+  result.ended = h.g.GameOver;
   return result;
 }
 

@@ -1,0 +1,33 @@
+// The name box in the well: a game that reaches the high-score table opens it, and the
+// name typed there enters the table when the next game starts.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace brixol {
+
+class NameEntry {
+ public:
+  NameEntry(plat::Label& label, plat::TextBox& box) : label_(&label), box_(&box) {}
+
+  // Shown over everything in the well. Open gives the box the keys; after a pause it
+  // comes back without them.
+  void Open();
+  void ShowWithoutFocus();
+  void Hide();
+  bool Shown() const { return box_->Visible(); }
+  const std::string& Name() const { return box_->Text(); }
+
+  // The box's keys: a space is refused, and Enter while the box shows calls `enter`.
+  void HandleKeys(std::function<void()> enter);
+
+ private:
+  void Show();
+
+  plat::Label* label_;  // "Your Name :"
+  plat::TextBox* box_;
+};
+
+}  // namespace brixol
