@@ -37,6 +37,11 @@ struct RawEvent {
   int key = 0;
   int shift = 0;
   std::string text;
+  // Mouse events: where the pointer is on the screen, when the back end can tell. A window
+  // the game has just moved goes on reporting positions inside its old place for a while,
+  // so the layer takes this one, less the window's own place, where it is given.
+  bool onScreen = false;
+  int screenX = 0, screenY = 0;
 };
 
 struct WindowSpec {

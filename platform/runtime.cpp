@@ -317,7 +317,12 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   using K = RawEvent::Kind;
   Form* form = &f;
   Control* target = nullptr;
-  int x = e.x, y = e.y;
+  // The pointer inside the event's window. A position the back end read on the screen
+  // goes by where the layer has the window now: while the game drags a window, the window
+  // system's own positions inside it are still those of an earlier place.
+  const int ex = e.onScreen ? e.screenX - f.Left() : e.x;
+  const int ey = e.onScreen ? e.screenY - f.Top() : e.y;
+  int x = ex, y = ey;
   if (e.kind != K::MouseMove) {  // a press or release puts any tool tip away
     HideToolTip();
     hover_ = nullptr;
@@ -326,7 +331,7 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   if (e.kind == K::MouseDown) {
     if (held_ == 0) {
       if (!f.Enabled()) return;
-      target = f.HitTest(e.x, e.y);
+      target = f.HitTest(ex, ey);
       captured_ = target;
       capturedForm_ = &f;
       captureLost_ = false;
@@ -338,8 +343,8 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
       }
       form = capturedForm_;
       target = captured_;
-      x = e.x + f.Left() - form->Left();
-      y = e.y + f.Top() - form->Top();
+      x = ex + f.Left() - form->Left();
+      y = ey + f.Top() - form->Top();
     }
     held_ |= e.button;
   } else if (held_ != 0 && capturedForm_) {
@@ -352,8 +357,8 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
     }
     form = capturedForm_;
     target = captured_;
-    x = e.x + f.Left() - form->Left();
-    y = e.y + f.Top() - form->Top();
+    x = ex + f.Left() - form->Left();
+    y = ey + f.Top() - form->Top();
     if (e.kind == K::MouseUp) {
       held_ &= ~e.button;
       if (held_ == 0) {  // released before the handler runs: it may run a whole game
@@ -363,14 +368,14 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
     }
   } else {
     if (!f.Enabled()) return;
-    target = f.HitTest(e.x, e.y);
+    target = f.HitTest(ex, ey);
     Control* tipped = target && !target->ToolTipText.empty() ? target : nullptr;
     if (tipped != hover_) {
       HideToolTip();
       hover_ = tipped;
       hoverSince_ = backend_->Now();
     }
-    hoverAt_ = Point{f.Left() + e.x, f.Top() + e.y};
+    hoverAt_ = Point{f.Left() + ex, f.Top() + ey};
   }
 
   if (target) {

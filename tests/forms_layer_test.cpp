@@ -159,6 +159,37 @@ TEST_F(FormsLayer, APressWhoseControlGoesAwayReachesNothingElse) {
   EXPECT_EQ(seen[0].who, "upper");
 }
 
+// While the game drags a window the window system goes on reporting places inside the
+// window's earlier place; the pointer's place on the screen, where the back end gives it,
+// goes by where the window stands now.
+TEST_F(FormsLayer, APlaceOnTheScreenGoesByWhereTheWindowStandsNow) {
+  form.Move(100, 50);
+  int anchorX = -1, anchorY = -1;
+  form.lower.MouseDown = [&](int, int, int x, int y) { anchorX = x, anchorY = y; };
+  form.lower.MouseMove = [&](int, int, int x, int y) {
+    form.Move(form.Left() + x - anchorX, form.Top() + y - anchorY);  // the grabbed point follows
+  };
+  auto send = [&](RawEvent::Kind kind, int screenX, int screenY) {
+    RawEvent e;
+    e.kind = kind;
+    e.window = form.WindowId();
+    e.x = e.y = 40;  // a stale place: the upper picture's
+    e.onScreen = true;
+    e.screenX = screenX;
+    e.screenY = screenY;
+    e.button = plat::kLeftButton;
+    h.backend->Push(e);
+    h.rt->HandlePendingEvents();
+  };
+  send(RawEvent::Kind::MouseDown, 115, 65);  // (15, 15) in the window: the lower picture
+  EXPECT_EQ(anchorX, 5);
+  EXPECT_EQ(anchorY, 5);
+  for (int step = 1; step <= 3; ++step) send(RawEvent::Kind::MouseMove, 115 + 10 * step, 65 + 6 * step);
+  send(RawEvent::Kind::MouseUp, 145, 83);
+  EXPECT_EQ(form.Left(), 130);
+  EXPECT_EQ(form.Top(), 68);
+}
+
 TEST_F(FormsLayer, ControlArraysLoadHiddenCopiesAndRefuseMissingElements) {
   form.cells[0].SetPicture(std::make_shared<plat::PictureData>());
   form.cells[0].Move(20, 20);
