@@ -168,9 +168,13 @@ void Runtime::EndProgram() {
 }
 
 void Runtime::MsgBox(const std::string& text, const std::string& title) {
-  int parent = 0;
-  for (Form* f : forms_)
-    if (f->IsShown() && f->Enabled()) parent = f->WindowId();
+  // The box belongs to the window whose event asks for it (a key typed in a dialog puts it
+  // over that dialog); outside a handler, to the last shown window that takes input.
+  const bool handling = std::find(forms_.begin(), forms_.end(), handling_) != forms_.end();
+  int parent = handling && handling_->IsShown() ? handling_->WindowId() : 0;
+  if (parent == 0)
+    for (Form* f : forms_)
+      if (f->IsShown() && f->Enabled() && !f->toolTipWindow) parent = f->WindowId();
   backend_->MessageBox(parent, Cp1252ToUtf8(title), Cp1252ToUtf8(text));
 }
 
@@ -180,6 +184,8 @@ void Runtime::Register(Form& f) { forms_.push_back(&f); }
 
 void Runtime::Unregister(Form& f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end());
+  for (Form* other : forms_)
+    if (other->ModalFor() == &f) other->SetModalFor(nullptr);
   if (capturedForm_ == &f) {
     capturedForm_ = nullptr;
     captured_ = nullptr;
@@ -280,6 +286,13 @@ void Runtime::Dispatch(const RawEvent& e) {
   }
   Form* f = FormOfWindow(e.window);
   if (!f) return;
+  // Handlers may run loops that handle further events: each puts back the window before.
+  struct Handling {
+    Form*& slot;
+    Form* before;
+    ~Handling() { slot = before; }
+  } handling{handling_, handling_};
+  handling_ = f;
   switch (e.kind) {
     case K::MouseDown:
     case K::MouseUp:
@@ -330,7 +343,10 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
 
   if (e.kind == K::MouseDown) {
     if (held_ == 0) {
-      if (!f.Enabled()) return;
+      if (!f.Enabled()) {
+        RaiseModalOver(f);
+        return;
+      }
       target = f.HitTest(ex, ey);
       captured_ = target;
       capturedForm_ = &f;
@@ -402,6 +418,21 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   if (*handler) {
     MouseHandler h = *handler;  // the handler may unload the element it belongs to
     h(e.button, e.shift, x, y);
+  }
+}
+
+// A window shut out by a window open over it (a dialog) brings that window to the front
+// when it is pressed, and the one over that in turn while the one in front is shut out too.
+void Runtime::RaiseModalOver(Form& owner) {
+  Form* over = &owner;
+  for (size_t depth = 0; depth < forms_.size(); ++depth) {
+    Form* front = nullptr;
+    for (Form* f : forms_)
+      if (f->ModalFor() == over && f->IsShown()) front = f;
+    if (!front) return;
+    front->ZOrder();
+    if (front->Enabled()) return;
+    over = front;
   }
 }
 

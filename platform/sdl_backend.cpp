@@ -372,6 +372,14 @@ class SdlBackend final : public Backend {
     if (SDL_Window* window = Sdl(id)) SDL_RaiseWindow(window);
   }
 
+  void SetModalFor(int id, int owner) override {
+    SDL_Window* window = Sdl(id);
+    SDL_Window* above = Sdl(owner);
+    if (window != nullptr && above != nullptr && SDL_SetWindowModalFor(window, above) != 0) {
+      std::fprintf(stderr, "cannot keep window %d over window %d: %s\n", id, owner, SDL_GetError());
+    }
+  }
+
   void Present(int id, const Canvas& frame) override {
     SDL_Window* window = Sdl(id);
     if (window == nullptr || frame.Width() == 0 || frame.Height() == 0) return;

@@ -231,6 +231,44 @@ TEST_F(FormsLayer, ADisabledWindowTakesNoInput) {
   EXPECT_EQ(keys, 1);
 }
 
+// A window open over another (a dialog) belongs to it: a press on the other one, shut out
+// while the dialog is open, brings the dialog to the front instead.
+TEST_F(FormsLayer, APressOnAWindowShutOutByADialogBringsTheDialogForward) {
+  plat::Form dialog(*h.rt, "Dialog", 60, 40), inner(*h.rt, "Inner", 30, 20);
+  dialog.SetModalFor(&form);  // before its window is made...
+  dialog.Show();
+  inner.Show();
+  inner.SetModalFor(&dialog);  // ...and after
+  auto window = [&](plat::Form& w) { return h.backend->FindWindow(w.WindowId()); };
+  EXPECT_EQ(window(dialog)->modalFor, form.WindowId());
+  EXPECT_EQ(window(inner)->modalFor, dialog.WindowId());
+  EXPECT_EQ(window(form)->modalFor, 0);
+
+  struct Case {
+    bool formEnabled, dialogShown, dialogEnabled;
+    int dialogRaises, innerRaises;
+    bool pressTaken;
+  } cases[] = {
+      {true, true, true, 0, 0, true},     // not shut out: the window takes the press
+      {false, true, true, 1, 0, false},   // the dialog comes forward
+      {false, false, true, 0, 0, false},  // no dialog open over it: nothing happens
+      {false, true, false, 1, 1, false},  // the dialog is shut out by its own: both come forward
+  };
+  for (const Case& c : cases) {
+    form.SetEnabled(c.formEnabled);
+    if (c.dialogShown) dialog.Show();
+    else dialog.Hide();
+    dialog.SetEnabled(c.dialogEnabled);
+    const int dialogRaises = window(dialog)->raises, innerRaises = window(inner)->raises;
+    seen.clear();
+    Send(RawEvent::Kind::MouseDown, 15, 15);
+    Send(RawEvent::Kind::MouseUp, 15, 15);
+    EXPECT_EQ(window(dialog)->raises - dialogRaises, c.dialogRaises) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+    EXPECT_EQ(window(inner)->raises - innerRaises, c.innerRaises) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+    EXPECT_EQ(!seen.empty(), c.pressTaken) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+  }
+}
+
 TEST_F(FormsLayer, TheTextBoxRefusesWhatKeyPressLocksAndKeepsItsLength) {
   std::vector<int> order;
   form.keyPreview = true;
