@@ -42,6 +42,7 @@ void App::WireIconMenu() {
 void App::OpenKeyDialog() {
   form4.Load();
   form4.Move(form1.Left(), form1.Top());
+  form4.SetModalFor(&form1);
   form4.Show();
   form1.SetEnabled(false);
 }
