@@ -287,7 +287,7 @@ class SdlBackend final : public Backend {
     SDL_StartTextInput();
 #if defined(SDL_VIDEO_DRIVER_X11)
     // The X server's own pointer events come through as well, for their place on the
-    // screen (see PointerMoved).
+    // screen (see FromWindowSystem).
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::string(driver) == "x11") {
       readsX11_ = true;
@@ -563,10 +563,10 @@ class SdlBackend final : public Backend {
   // While a button is held: a move of the pointer to (x, y) on the screen, with the X
   // server's button state, unless the pointer was reported there last.
   std::optional<RawEvent> PointerMoved(int x, int y, unsigned state) {
-    if (held_ == 0) return std::nullopt;
-    movesFromX11_ = true;
     SDL_Window* window = Sdl(pressWindow_);
-    if (window == nullptr || (x == screenX_ && y == screenY_)) return std::nullopt;
+    if (held_ == 0 || window == nullptr) return std::nullopt;
+    movesFromX11_ = true;
+    if (x == screenX_ && y == screenY_) return std::nullopt;
     RawEvent out;
     out.kind = RawEvent::Kind::MouseMove;
     out.window = pressWindow_;
