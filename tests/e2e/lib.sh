@@ -33,7 +33,12 @@ start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, 
   GAME_DIR=$(mktemp -d)
   (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' | head -n 1)
+  # A search fails when a window goes away under it (one of a window manager's): again.
+  local until=$((SECONDS + 20))
+  WINDOW=
+  while [[ -z "$WINDOW" && $SECONDS -lt $until ]]; do
+    WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' 2>/dev/null | head -n 1)
+  done
   [[ -n "$WINDOW" ]]
 }
 
@@ -76,14 +81,22 @@ wait_gone() {  # pid, seconds
 }
 
 start_window_manager() {  # openbox on the test's display, its stock settings; sets WM_PID
-  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+  local log
+  log=$(mktemp)
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$log" 2>&1 &
   WM_PID=$!
   # Ready once it has named itself on the root window.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      rm -f "$log"
+      return 0
+    fi
+    kill -0 "$WM_PID" 2>/dev/null || break
     sleep 0.1
   done
-  echo "the window manager did not start" >&2
+  echo "the window manager did not start:" >&2
+  cat "$log" >&2
+  rm -f "$log"
   return 1
 }
 
