@@ -37,6 +37,11 @@ struct RawEvent {
   int key = 0;
   int shift = 0;
   std::string text;
+  // Mouse events: where the pointer is on the screen, when the back end can tell. A window
+  // the game has just moved goes on reporting positions inside its old place for a while,
+  // so the layer takes this one, less the window's own place, where it is given.
+  bool onScreen = false;
+  int screenX = 0, screenY = 0;
 };
 
 struct WindowSpec {
@@ -72,6 +77,9 @@ class Backend {
   virtual void MinimizeWindow(int id) = 0;
   virtual void RestoreWindow(int id) = 0;
   virtual void RaiseWindow(int id) = 0;
+  // Makes window `id` belong to window `owner` as a dialog does: the window manager keeps
+  // it above the owner and gives it the focus rather than the owner.
+  virtual void SetModalFor(int id, int owner) = 0;
   virtual void Present(int id, const Canvas& frame) = 0;
   // False when nothing is ever shown (headless): the layer then skips painting.
   virtual bool Draws() const = 0;

@@ -35,7 +35,10 @@ void Form::Load() {
 void Form::Show() {
   Load();
   if (!loaded_) return;  // the Load handler unloaded the window again
-  if (!window_) window_ = rt_->CreateWindowFor(*this);
+  if (!window_) {
+    window_ = rt_->CreateWindowFor(*this);
+    if (modalFor_ && modalFor_->window_) rt_->GetBackend().SetModalFor(window_, modalFor_->window_);
+  }
   if (!shown_) {
     shown_ = true;
     rt_->GetBackend().ShowWindow(window_, true);
@@ -95,6 +98,11 @@ void Form::NoteState(WindowState s) {
 
 void Form::ZOrder() {
   if (window_) rt_->GetBackend().RaiseWindow(window_);
+}
+
+void Form::SetModalFor(Form* owner) {
+  modalFor_ = owner;
+  if (owner && window_ && owner->window_) rt_->GetBackend().SetModalFor(window_, owner->window_);
 }
 
 void Form::Refresh() {

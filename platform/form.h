@@ -45,6 +45,12 @@ class Form : public Container {
   WindowState GetWindowState() const { return state_; }
   void SetWindowState(WindowState s);  // raises Resize when it changes
   void ZOrder();                       // raise the window
+  // The window belongs to `owner`, as a dialog does: the window manager keeps it above the
+  // owner, and a press on the owner while the owner is disabled brings this window to the
+  // front with the focus. Holds for every window this form opens from now on; null: the
+  // window belongs to none from its next opening on.
+  void SetModalFor(Form* owner);
+  Form* ModalFor() const { return modalFor_; }
   void Refresh();                      // paint now
 
   std::function<void()> OnLoad, Resize, CloseRequest;
@@ -83,6 +89,7 @@ class Form : public Container {
   bool loaded_ = false, everLoaded_ = false, shown_ = false, enabled_ = true, dirty_ = true;
   WindowState state_ = WindowState::Normal;
   int window_ = 0;
+  Form* modalFor_ = nullptr;
 };
 
 }  // namespace plat

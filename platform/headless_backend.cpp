@@ -44,6 +44,7 @@ void HeadlessBackend::MoveWindow(int id, int x, int y) {
 void HeadlessBackend::MinimizeWindow(int id) { windows_[id].minimized = true; }
 void HeadlessBackend::RestoreWindow(int id) { windows_[id].minimized = false; }
 void HeadlessBackend::RaiseWindow(int id) { ++windows_[id].raises; }
+void HeadlessBackend::SetModalFor(int id, int owner) { windows_[id].modalFor = owner; }
 
 std::optional<RawEvent> HeadlessBackend::PollEvent() { return Next(true); }
 
@@ -54,8 +55,9 @@ void HeadlessBackend::SleepUntil(double when) {
   if (when > now_) now_ = when;  // the headless clock never waits: it jumps
 }
 
-void HeadlessBackend::MessageBox(int, const std::string& title, const std::string& text) {
+void HeadlessBackend::MessageBox(int parentWindow, const std::string& title, const std::string& text) {
   messages.emplace_back(title, text);
+  messageParents.push_back(parentWindow);
   if (onMessageBox) onMessageBox();
 }
 

@@ -23,6 +23,7 @@ class HeadlessBackend : public Backend {
     WindowSpec window;
     bool shown = false, minimized = false;
     int raises = 0;
+    int modalFor = 0;  // the window it belongs to, 0: none
   };
 
   // Where the pump stands; events scheduled for a later pass wait until then.
@@ -35,6 +36,7 @@ class HeadlessBackend : public Backend {
 
   const Window* FindWindow(int id) const;
   std::vector<std::pair<std::string, std::string>> messages;  // (title, text) of message boxes
+  std::vector<int> messageParents;                            // the window each box belongs to
   std::function<void()> onMessageBox;                         // runs while a box is "open"
   int soundsPlayed = 0;
   std::string clipboard;
@@ -46,6 +48,7 @@ class HeadlessBackend : public Backend {
   void MinimizeWindow(int id) override;
   void RestoreWindow(int id) override;
   void RaiseWindow(int id) override;
+  void SetModalFor(int id, int owner) override;
   void Present(int, const Canvas&) override {}
   bool Draws() const override { return false; }
   std::optional<RawEvent> PollEvent() override;

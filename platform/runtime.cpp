@@ -168,9 +168,13 @@ void Runtime::EndProgram() {
 }
 
 void Runtime::MsgBox(const std::string& text, const std::string& title) {
-  int parent = 0;
-  for (Form* f : forms_)
-    if (f->IsShown() && f->Enabled()) parent = f->WindowId();
+  // The box belongs to the window whose event asks for it (a key typed in a dialog puts it
+  // over that dialog); outside a handler, to the last shown window that takes input.
+  const bool handling = std::find(forms_.begin(), forms_.end(), handling_) != forms_.end();
+  int parent = handling && handling_->IsShown() ? handling_->WindowId() : 0;
+  if (parent == 0)
+    for (Form* f : forms_)
+      if (f->IsShown() && f->Enabled() && !f->toolTipWindow) parent = f->WindowId();
   backend_->MessageBox(parent, Cp1252ToUtf8(title), Cp1252ToUtf8(text));
 }
 
@@ -180,6 +184,8 @@ void Runtime::Register(Form& f) { forms_.push_back(&f); }
 
 void Runtime::Unregister(Form& f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end());
+  for (Form* other : forms_)
+    if (other->ModalFor() == &f) other->SetModalFor(nullptr);
   if (capturedForm_ == &f) {
     capturedForm_ = nullptr;
     captured_ = nullptr;
@@ -280,6 +286,13 @@ void Runtime::Dispatch(const RawEvent& e) {
   }
   Form* f = FormOfWindow(e.window);
   if (!f) return;
+  // Handlers may run loops that handle further events: each puts back the window before.
+  struct Handling {
+    Form*& slot;
+    Form* before;
+    ~Handling() { slot = before; }
+  } handling{handling_, handling_};
+  handling_ = f;
   switch (e.kind) {
     case K::MouseDown:
     case K::MouseUp:
@@ -317,7 +330,12 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   using K = RawEvent::Kind;
   Form* form = &f;
   Control* target = nullptr;
-  int x = e.x, y = e.y;
+  // The pointer inside the event's window. A position the back end read on the screen
+  // goes by where the layer has the window now: while the game drags a window, the window
+  // system's own positions inside it are still those of an earlier place.
+  const int ex = e.onScreen ? e.screenX - f.Left() : e.x;
+  const int ey = e.onScreen ? e.screenY - f.Top() : e.y;
+  int x = ex, y = ey;
   if (e.kind != K::MouseMove) {  // a press or release puts any tool tip away
     HideToolTip();
     hover_ = nullptr;
@@ -325,8 +343,11 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
 
   if (e.kind == K::MouseDown) {
     if (held_ == 0) {
-      if (!f.Enabled()) return;
-      target = f.HitTest(e.x, e.y);
+      if (!f.Enabled()) {
+        RaiseModalOver(f);
+        return;
+      }
+      target = f.HitTest(ex, ey);
       captured_ = target;
       capturedForm_ = &f;
       captureLost_ = false;
@@ -338,8 +359,8 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
       }
       form = capturedForm_;
       target = captured_;
-      x = e.x + f.Left() - form->Left();
-      y = e.y + f.Top() - form->Top();
+      x = ex + f.Left() - form->Left();
+      y = ey + f.Top() - form->Top();
     }
     held_ |= e.button;
   } else if (held_ != 0 && capturedForm_) {
@@ -352,8 +373,8 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
     }
     form = capturedForm_;
     target = captured_;
-    x = e.x + f.Left() - form->Left();
-    y = e.y + f.Top() - form->Top();
+    x = ex + f.Left() - form->Left();
+    y = ey + f.Top() - form->Top();
     if (e.kind == K::MouseUp) {
       held_ &= ~e.button;
       if (held_ == 0) {  // released before the handler runs: it may run a whole game
@@ -363,14 +384,14 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
     }
   } else {
     if (!f.Enabled()) return;
-    target = f.HitTest(e.x, e.y);
+    target = f.HitTest(ex, ey);
     Control* tipped = target && !target->ToolTipText.empty() ? target : nullptr;
     if (tipped != hover_) {
       HideToolTip();
       hover_ = tipped;
       hoverSince_ = backend_->Now();
     }
-    hoverAt_ = Point{f.Left() + e.x, f.Top() + e.y};
+    hoverAt_ = Point{f.Left() + ex, f.Top() + ey};
   }
 
   if (target) {
@@ -397,6 +418,21 @@ void Runtime::DispatchMouse(Form& f, const RawEvent& e) {
   if (*handler) {
     MouseHandler h = *handler;  // the handler may unload the element it belongs to
     h(e.button, e.shift, x, y);
+  }
+}
+
+// A window shut out by a window open over it (a dialog) brings that window to the front
+// when it is pressed, and the one over that in turn while the one in front is shut out too.
+void Runtime::RaiseModalOver(Form& owner) {
+  Form* over = &owner;
+  for (size_t depth = 0; depth < forms_.size(); ++depth) {
+    Form* front = nullptr;
+    for (Form* f : forms_)
+      if (f->ModalFor() == over && f->IsShown()) front = f;
+    if (!front) return;
+    front->ZOrder();
+    if (front->Enabled()) return;
+    over = front;
   }
 }
 

@@ -91,6 +91,7 @@ class Runtime {
   void Dispatch(const RawEvent& e);
   void DispatchMouse(Form& f, const RawEvent& e);
   void DispatchKey(Form& f, const RawEvent& e);
+  void RaiseModalOver(Form& owner);
   void PresentDue();
   double NextFrameTime() const { return lastPresent_ + refresh_; }
   Form* FormOfWindow(int id);
@@ -119,6 +120,7 @@ class Runtime {
   bool tipShown_ = false;
   std::unique_ptr<ToolTipWindow> tip_;  // the pressed control went away before the release
   Control* focus_ = nullptr;
+  Form* handling_ = nullptr;  // the window whose event the handlers are answering
 
   double lastPresent_ = -1e9;
   double refresh_;

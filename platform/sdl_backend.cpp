@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+// Last: it brings in the X headers, whose short names would clash with the others.
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -292,6 +294,15 @@ class SdlBackend final : public Backend {
     }
     text_ = MakeTtfTextRenderer();
     SDL_StartTextInput();
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // The X server's own pointer events come through as well, for their place on the
+    // screen (see FromWindowSystem).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string(driver) == "x11") {
+      readsX11_ = true;
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+#endif
   }
 
   ~SdlBackend() override {
@@ -360,6 +371,12 @@ class SdlBackend final : public Backend {
     // SDL's own window ids are positive and never reused: they serve as ours.
     const int id = static_cast<int>(SDL_GetWindowID(window));
     windows_[id] = Window{window};
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (readsX11_ && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+      windows_[id].x11 = info.info.x11.window;
+#endif
     return id;
   }
 
@@ -394,6 +411,14 @@ class SdlBackend final : public Backend {
 
   void RaiseWindow(int id) override {
     if (SDL_Window* window = Sdl(id)) SDL_RaiseWindow(window);
+  }
+
+  void SetModalFor(int id, int owner) override {
+    SDL_Window* window = Sdl(id);
+    SDL_Window* above = Sdl(owner);
+    if (window != nullptr && above != nullptr && SDL_SetWindowModalFor(window, above) != 0) {
+      std::fprintf(stderr, "cannot keep window %d over window %d: %s\n", id, owner, SDL_GetError());
+    }
   }
 
   void Present(int id, const Canvas& frame) override {
@@ -506,6 +531,7 @@ class SdlBackend final : public Backend {
   struct Window {
     SDL_Window* sdl = nullptr;
     bool minimized = false;
+    unsigned long x11 = 0;  // the X server's id for it, when the back end reads X events
   };
 
   SDL_Window* Sdl(int id) const {
@@ -519,10 +545,15 @@ class SdlBackend final : public Backend {
   }
 
   // Capture the mouse from the first press to the last release, so a drag that leaves
-  // the window (moving it, say) still reports its moves and its release.
-  void TrackButtons(const SDL_MouseButtonEvent& b) {
+  // the window (moving it, say) still reports its moves and its release. `window` is
+  // the window the press went to.
+  void TrackButtons(const SDL_MouseButtonEvent& b, int window) {
     const Uint32 bit = b.button >= 1 && b.button <= 32 ? (1u << (b.button - 1)) : 0;
     if (b.type == SDL_MOUSEBUTTONDOWN) {
+      if (held_ == 0) {
+        pressWindow_ = window;
+        movesFromX11_ = false;
+      }
       held_ |= bit;
       SDL_CaptureMouse(SDL_TRUE);
     } else {
@@ -531,6 +562,78 @@ class SdlBackend final : public Backend {
       if (SDL_GetMouseState(nullptr, nullptr) == 0) held_ = 0;
       if (held_ == 0) SDL_CaptureMouse(SDL_FALSE);
     }
+  }
+
+  // Where the pointer is on the screen, for the drag of a window.
+  //
+  // SDL reports the pointer inside the window, and drops a motion whose place there is
+  // the one it reported last. When the game drags a window so that the grabbed point
+  // follows the pointer, a move by the same step as the one before lands on that same
+  // place inside the window, one step further on the screen: SDL drops it and the window
+  // stays a step behind. Moves reported before the window moved are inside its old place
+  // too. And SDL goes on taking the pointer to stand where it last reported it inside the
+  // window: a press after a drag gets that old place, or no window at all when the old
+  // place lies outside the window. So while a button is held, the moves come from the X
+  // server's own pointer events, which give the place on the screen, SDL's copies of them
+  // are dropped, and presses and releases take their place and their window from the X
+  // event behind them.
+  std::optional<RawEvent> FromWindowSystem(const SDL_SysWMEvent& e) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!readsX11_ || e.msg == nullptr || e.msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& x = e.msg->msg.x11.event;
+    switch (x.type) {
+      case ButtonPress:
+      case ButtonRelease:  // SDL's own event follows
+        buttonAt_ = PointerPlace{x.xbutton.x_root, x.xbutton.y_root, WindowOfX11(x.xbutton.window)};
+        return std::nullopt;
+      case MotionNotify:
+        return PointerMoved(x.xmotion.x_root, x.xmotion.y_root, x.xmotion.state);
+      case EnterNotify:
+      case LeaveNotify:
+        return PointerMoved(x.xcrossing.x_root, x.xcrossing.y_root, x.xcrossing.state);
+      default:
+        return std::nullopt;
+    }
+#else
+    (void)e;
+    return std::nullopt;
+#endif
+  }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+  // While a button is held: a move of the pointer to (x, y) on the screen, with the X
+  // server's button state, unless the pointer was reported there last.
+  std::optional<RawEvent> PointerMoved(int x, int y, unsigned state) {
+    SDL_Window* window = Sdl(pressWindow_);
+    if (held_ == 0 || window == nullptr) return std::nullopt;
+    movesFromX11_ = true;
+    if (x == screenX_ && y == screenY_) return std::nullopt;
+    RawEvent out;
+    out.kind = RawEvent::Kind::MouseMove;
+    out.window = pressWindow_;
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    out.x = x - left;
+    out.y = y - top;
+    if (state & Button1Mask) out.button |= kLeftButton;
+    if (state & Button2Mask) out.button |= kMiddleButton;
+    if (state & Button3Mask) out.button |= kRightButton;
+    out.shift = ShiftFromMod(SDL_GetModState());
+    OnScreen(out, x, y);
+    return out;
+  }
+
+  int WindowOfX11(unsigned long x11) const {
+    for (const auto& [id, window] : windows_)
+      if (window.x11 == x11) return id;
+    return 0;
+  }
+#endif
+
+  void OnScreen(RawEvent& out, int x, int y) {
+    out.onScreen = true;
+    out.screenX = screenX_ = x;
+    out.screenY = screenY_ = y;
   }
 
   std::optional<RawEvent> Translate(const SDL_Event& e) {
@@ -542,21 +645,27 @@ class SdlBackend final : public Backend {
 
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        TrackButtons(e.button);
+        const std::optional<PointerPlace> at = buttonAt_;
+        buttonAt_.reset();
+        int window = Find(e.button.windowID) != nullptr ? static_cast<int>(e.button.windowID) : 0;
+        if (window == 0 && at) window = at->window;
+        TrackButtons(e.button, window);
         const int button = ButtonFromSdl(e.button.button);
-        if (button == 0 || Find(e.button.windowID) == nullptr) return std::nullopt;
+        if (button == 0 || window == 0) return std::nullopt;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp;
-        out.window = static_cast<int>(e.button.windowID);
+        out.window = window;
         out.x = e.button.x;
         out.y = e.button.y;
         out.button = button;
         out.clicks = e.button.clicks;
         out.shift = ShiftFromMod(SDL_GetModState());
+        if (at) OnScreen(out, at->x, at->y);
         return out;
       }
 
       case SDL_MOUSEMOTION:
         if (Find(e.motion.windowID) == nullptr) return std::nullopt;
+        if (held_ != 0 && movesFromX11_) return std::nullopt;  // taken from the X event already
         out.kind = RawEvent::Kind::MouseMove;
         out.window = static_cast<int>(e.motion.windowID);
         out.x = e.motion.x;
@@ -583,6 +692,9 @@ class SdlBackend final : public Backend {
         out.window = Find(e.text.windowID) != nullptr ? static_cast<int>(e.text.windowID) : 0;
         out.text = e.text.text;
         return out;
+
+      case SDL_SYSWMEVENT:
+        return FromWindowSystem(e.syswm);
 
       case SDL_WINDOWEVENT: {
         Window* window = Find(e.window.windowID);
@@ -627,6 +739,18 @@ class SdlBackend final : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   bool audioStarted_ = false;
   Uint32 held_ = 0;  // SDL buttons held, as SDL_BUTTON() bits
+  // Drags (see FromWindowSystem): the window the first held button went down on, the
+  // screen place of the X press or release whose SDL event comes next, the pointer's
+  // place on the screen as last reported, and whether this hold's moves come from X.
+  struct PointerPlace {
+    int x, y;    // on the screen
+    int window;  // ours, 0: none
+  };
+  bool readsX11_ = false;
+  int pressWindow_ = 0;
+  std::optional<PointerPlace> buttonAt_;
+  int screenX_ = 0, screenY_ = 0;
+  bool movesFromX11_ = false;
   std::unique_ptr<TextRenderer> text_;
 };
 

@@ -57,6 +57,8 @@ void KeyDialog::Open() {
   keysAtOpen_ = keys_;
   Load();
   Move(owner_.Left(), owner_.Top());
+  // The window manager keeps the dialog above its owner and gives it back the focus.
+  SetModalFor(&owner_);
   Show();
   owner_.SetEnabled(false);
 }

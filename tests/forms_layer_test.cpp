@@ -159,6 +159,37 @@ TEST_F(FormsLayer, APressWhoseControlGoesAwayReachesNothingElse) {
   EXPECT_EQ(seen[0].who, "upper");
 }
 
+// While the game drags a window the window system goes on reporting places inside the
+// window's earlier place; the pointer's place on the screen, where the back end gives it,
+// goes by where the window stands now.
+TEST_F(FormsLayer, APlaceOnTheScreenGoesByWhereTheWindowStandsNow) {
+  form.Move(100, 50);
+  int anchorX = -1, anchorY = -1;
+  form.lower.MouseDown = [&](int, int, int x, int y) { anchorX = x, anchorY = y; };
+  form.lower.MouseMove = [&](int, int, int x, int y) {
+    form.Move(form.Left() + x - anchorX, form.Top() + y - anchorY);  // the grabbed point follows
+  };
+  auto send = [&](RawEvent::Kind kind, int screenX, int screenY) {
+    RawEvent e;
+    e.kind = kind;
+    e.window = form.WindowId();
+    e.x = e.y = 40;  // a stale place: the upper picture's
+    e.onScreen = true;
+    e.screenX = screenX;
+    e.screenY = screenY;
+    e.button = plat::kLeftButton;
+    h.backend->Push(e);
+    h.rt->HandlePendingEvents();
+  };
+  send(RawEvent::Kind::MouseDown, 115, 65);  // (15, 15) in the window: the lower picture
+  EXPECT_EQ(anchorX, 5);
+  EXPECT_EQ(anchorY, 5);
+  for (int step = 1; step <= 3; ++step) send(RawEvent::Kind::MouseMove, 115 + 10 * step, 65 + 6 * step);
+  send(RawEvent::Kind::MouseUp, 145, 83);
+  EXPECT_EQ(form.Left(), 130);
+  EXPECT_EQ(form.Top(), 68);
+}
+
 TEST_F(FormsLayer, ControlArraysLoadHiddenCopiesAndRefuseMissingElements) {
   form.cells[0].SetPicture(std::make_shared<plat::PictureData>());
   form.cells[0].Move(20, 20);
@@ -198,6 +229,44 @@ TEST_F(FormsLayer, ADisabledWindowTakesNoInput) {
   form.SetEnabled(true);
   Key(RawEvent::Kind::KeyDown, 37);
   EXPECT_EQ(keys, 1);
+}
+
+// A window open over another (a dialog) belongs to it: a press on the other one, shut out
+// while the dialog is open, brings the dialog to the front instead.
+TEST_F(FormsLayer, APressOnAWindowShutOutByADialogBringsTheDialogForward) {
+  plat::Form dialog(*h.rt, "Dialog", 60, 40), inner(*h.rt, "Inner", 30, 20);
+  dialog.SetModalFor(&form);  // before its window is made...
+  dialog.Show();
+  inner.Show();
+  inner.SetModalFor(&dialog);  // ...and after
+  auto window = [&](plat::Form& w) { return h.backend->FindWindow(w.WindowId()); };
+  EXPECT_EQ(window(dialog)->modalFor, form.WindowId());
+  EXPECT_EQ(window(inner)->modalFor, dialog.WindowId());
+  EXPECT_EQ(window(form)->modalFor, 0);
+
+  struct Case {
+    bool formEnabled, dialogShown, dialogEnabled;
+    int dialogRaises, innerRaises;
+    bool pressTaken;
+  } cases[] = {
+      {true, true, true, 0, 0, true},     // not shut out: the window takes the press
+      {false, true, true, 1, 0, false},   // the dialog comes forward
+      {false, false, true, 0, 0, false},  // no dialog open over it: nothing happens
+      {false, true, false, 1, 1, false},  // the dialog is shut out by its own: both come forward
+  };
+  for (const Case& c : cases) {
+    form.SetEnabled(c.formEnabled);
+    if (c.dialogShown) dialog.Show();
+    else dialog.Hide();
+    dialog.SetEnabled(c.dialogEnabled);
+    const int dialogRaises = window(dialog)->raises, innerRaises = window(inner)->raises;
+    seen.clear();
+    Send(RawEvent::Kind::MouseDown, 15, 15);
+    Send(RawEvent::Kind::MouseUp, 15, 15);
+    EXPECT_EQ(window(dialog)->raises - dialogRaises, c.dialogRaises) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+    EXPECT_EQ(window(inner)->raises - innerRaises, c.innerRaises) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+    EXPECT_EQ(!seen.empty(), c.pressTaken) << c.formEnabled << c.dialogShown << c.dialogEnabled;
+  }
 }
 
 TEST_F(FormsLayer, TheTextBoxRefusesWhatKeyPressLocksAndKeepsItsLength) {

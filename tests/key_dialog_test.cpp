@@ -135,6 +135,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   if (c.refused) {
     ASSERT_EQ(h.backend.messages.size(), 1u);
     EXPECT_EQ(h.backend.messages[0], kWarning);
+    EXPECT_EQ(h.backend.messageParents, std::vector<int>{d.WindowId()});  // over the dialog
     EXPECT_TRUE(waitingDuringTheBox);
     EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
     EXPECT_TRUE(Waiting(d, c.row));
@@ -204,12 +205,16 @@ TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOne
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
 }
 
-TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
+// The dialog belongs to the main window: the window manager keeps it above, and each
+// press on the main window brings the dialog to the front instead.
+TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpenAndAPressBringsTheDialogForward) {
   Harness h;
   KeyDialog& d = h.app->keyDialog;
   MainWindow& f = h.f;
   OpenFromTheIcon(h);
   EXPECT_FALSE(f.Enabled());
+  EXPECT_EQ(h.backend.FindWindow(d.WindowId())->modalFor, f.WindowId());
+  const int raised = h.backend.FindWindow(d.WindowId())->raises;
   const bool paused = h.g.Paused;
   h.KeyDown(f, 19);             // the pause key
   h.Press(f.newButtonHotArea, 20, 20);         // the new-game button
@@ -227,6 +232,7 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpen) {
   EXPECT_EQ(f.Left(), 266);
   EXPECT_EQ(f.Top(), 78);
   EXPECT_TRUE(d.IsShown());
+  EXPECT_EQ(h.backend.FindWindow(d.WindowId())->raises - raised, 4);  // four presses
 
   h.Click(d.okButton[0], 40, 14);
   h.KeyDown(f, 19);  // the window is back: the pause key resumes

@@ -677,6 +677,55 @@ TEST_F(SdlBackendTest, WaitEventSkipsForeignEventsAndTimesOut) {
   EXPECT_EQ(Describe(backend_->WaitEvent(-1)), "Quit w0 (0,0) b0 c1 k0 s0 ''");
 }
 
+// A drag on the display: the window follows each step of the pointer, so inside the window
+// the pointer stands on the same place step after step. Every step still comes as a move,
+// with the pointer's place on the screen.
+TEST_F(SdlBackendTest, WhileAButtonIsHeldEveryStepOfThePointerComesWithItsPlaceOnTheScreen) {
+  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "the pointer is read from X";
+  // Away from the other tests' windows: they may run at the same time on the same display.
+  const int id = MakeWindow(600, 500, 200, 100, true);
+  backend_->ShowWindow(id, true);
+  SDL_WarpMouseGlobal(650, 520);
+  while (backend_->WaitEvent(0.2)) {
+  }
+  auto nextMouse = [&] {  // the next mouse event, within a second
+    const double until = backend_->Now() + 1.0;
+    for (double left = 1.0; left > 0; left = until - backend_->Now()) {
+      auto e = backend_->WaitEvent(left);
+      if (e && (e->kind == RawEvent::Kind::MouseMove || e->kind == RawEvent::Kind::MouseDown ||
+                e->kind == RawEvent::Kind::MouseUp))
+        return e;
+    }
+    return std::optional<RawEvent>{};
+  };
+  SDL_Event press{};
+  press.button.type = SDL_MOUSEBUTTONDOWN;
+  press.button.windowID = static_cast<Uint32>(id);
+  press.button.button = SDL_BUTTON_LEFT;
+  ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+  auto down = nextMouse();
+  ASSERT_TRUE(down.has_value());
+  EXPECT_EQ(down->kind, RawEvent::Kind::MouseDown);
+
+  for (int step = 1; step <= 4; ++step) {
+    const int x = 650 + 10 * step, y = 520 + 6 * step;
+    SDL_WarpMouseGlobal(x, y);
+    auto move = nextMouse();
+    ASSERT_TRUE(move.has_value()) << "step " << step;
+    EXPECT_EQ(Describe(move).substr(0, 9), "MouseMove") << "step " << step;
+    EXPECT_TRUE(move->onScreen) << "step " << step;
+    EXPECT_EQ(move->screenX, x) << "step " << step;
+    EXPECT_EQ(move->screenY, y) << "step " << step;
+    backend_->MoveWindow(id, 600 + 10 * step, 500 + 6 * step);  // the window follows
+  }
+  SDL_Event release = press;
+  release.button.type = SDL_MOUSEBUTTONUP;
+  ASSERT_EQ(SDL_PushEvent(&release), 1) << SDL_GetError();
+  auto up = nextMouse();
+  ASSERT_TRUE(up.has_value());
+  EXPECT_EQ(up->kind, RawEvent::Kind::MouseUp);
+}
+
 TEST_F(SdlBackendTest, ClockSleepsUntilTheTimeAsked) {
   const double t0 = backend_->Now();
   const double target = t0 + 0.02;

@@ -8,39 +8,6 @@ game=$1
 
 trap finish EXIT
 
-window_shown() {  # exact window name; waits up to 10 s
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-window_gone() {  # exact window name; waits up to 10 s
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-geometry_is() {  # exact window name, "x,y", "wxh"; a busy machine may take a moment
-  local id g
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-    if [[ -n "$id" ]]; then
-      g=$(xdotool getwindowgeometry "$id")
-      grep -q "Position: $2 " <<<"$g" && grep -q "Geometry: $3" <<<"$g" && { echo "  $1: $(tr '\n' ' ' <<<"$g")"; return 0; }
-    fi
-    sleep 0.1
-  done
-  echo "  $1: ${g:-no visible window}"
-  return 1
-}
-
-click_at() {  # x y on the screen
-  xdotool mousemove "$1" "$2"
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
-}
-
 relaunch() {  # the game again, in the same folder; sets GAME_PID and WINDOW
   (cd "$GAME_DIR" && exec "$game" >>"$GAME_DIR/stdout.txt" 2>>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!

@@ -33,12 +33,91 @@ start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, 
   GAME_DIR=$(mktemp -d)
   (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
-  WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' | head -n 1)
+  # A search fails when a window goes away under it (one of a window manager's): again.
+  local until=$((SECONDS + 20))
+  WINDOW=
+  while [[ -z "$WINDOW" && $SECONDS -lt $until ]]; do
+    WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' 2>/dev/null | head -n 1)
+  done
   [[ -n "$WINDOW" ]]
+}
+
+window_shown() {  # exact window name; waits up to 10 s
+  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
+}
+
+window_gone() {  # exact window name; waits up to 10 s
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+geometry_is() {  # exact window name, "x,y", "wxh"; a busy machine may take a moment
+  local id g
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    if [[ -n "$id" ]]; then
+      g=$(xdotool getwindowgeometry "$id")
+      grep -q "Position: $2 " <<<"$g" && grep -q "Geometry: $3" <<<"$g" && { echo "  $1: $(tr '\n' ' ' <<<"$g")"; return 0; }
+    fi
+    sleep 0.1
+  done
+  echo "  $1: ${g:-no visible window}"
+  return 1
+}
+
+click_at() {  # x y on the screen
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
 }
 
 wait_gone() {  # pid, seconds
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+start_window_manager() {  # openbox on the test's display, its stock settings; sets WM_PID
+  local log
+  log=$(mktemp)
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$log" 2>&1 &
+  WM_PID=$!
+  # Ready once it has named itself on the root window.
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      rm -f "$log"
+      return 0
+    fi
+    kill -0 "$WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "the window manager did not start:" >&2
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
+
+# Under a window manager: the titles of the windows it manages, from the bottom of the
+# stack to the top, one line; and the title of the window that has the focus.
+stacking() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g'); do
+    xprop -id "$id" _NET_WM_NAME | sed -nE 's/.*= "(.*)"$/\1/p'
+  done | paste -sd ' '
+}
+focused() { xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME | sed -nE 's/.*= "(.*)"$/\1/p'; }
+
+settles_to() {  # a command's expected output, the command; a busy machine may take a moment
+  local want=$1 got; shift
+  for _ in $(seq 30); do
+    got=$("$@")
+    [[ "$got" == "$want" ]] && return 0
+    sleep 0.1
+  done
+  echo "  $*: \"$got\""
   return 1
 }
 
@@ -50,6 +129,7 @@ pixel() {  # x y on the screen -> "r,g,b"
 finish() {
   # A game still running saves its files as it ends: let it finish before the folder goes.
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
+  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
   [[ -n "${GAME_DIR:-}" ]] && rm -rf "$GAME_DIR"
   [[ -n "${OWN_LOCK_DIR:-}" ]] && rm -rf "$OWN_LOCK_DIR"
