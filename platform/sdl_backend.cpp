@@ -276,10 +276,7 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Closing the last window is the game's decision (a CloseRequest), not a Quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw std::runtime_error(std::string("cannot open a display (") + SDL_GetError() + ")");
-    }
-    RefuseInvisibleDriver();
+    StartVideo();
     ForwardHangUpAsTermination();
     // No sound is never an error: without a device the game plays silently.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -322,16 +319,27 @@ class SdlBackend final : public Backend {
 
   // Where no display can be opened, SDL falls back on drivers that show nothing. A game
   // nobody can see would hold the single-copy lock and keep every later start out, so it
-  // does not start at all, unless the player asked for such a driver by name.
-  static void RefuseInvisibleDriver() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+  // does not start at all, unless the player asked for such a driver by name. A busy X
+  // server now and then turns a connection away: the start is tried a few times first.
+  static void StartVideo() {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (asked != nullptr && *asked != '\0') return;
-    const std::string name = driver != nullptr ? driver : "";
-    if (name != "offscreen" && name != "dummy") return;
-    std::string reason = SDL_GetError();
-    if (reason.empty()) reason = "no window system answered; only the invisible \"" + name + "\" driver started";
-    SDL_Quit();
+    const bool driverAsked = asked != nullptr && *asked != '\0';
+    std::string reason;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+      if (attempt > 1) SDL_Delay(250);
+      if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = SDL_GetError();
+        continue;
+      }
+      const char* driver = SDL_GetCurrentVideoDriver();
+      const std::string name = driver != nullptr ? driver : "";
+      if (driverAsked || (name != "offscreen" && name != "dummy")) return;
+      const char* display = std::getenv("DISPLAY");
+      reason = display != nullptr && *display != '\0' ? std::string("no display answered at ") + display
+                                                      : std::string("DISPLAY is not set");
+      reason += "; only the invisible \"" + name + "\" driver started";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     throw std::runtime_error("cannot open a display (" + reason + ")");
   }
 

@@ -61,6 +61,7 @@ click_at $((319 + 190 + 20)) $((150 + 188 + 10))
 check "OK closes the about box" window_gone Form2
 
 # --- The title bar drags the main window: the grabbed point stays under the pointer. ---
+sleep 0.6  # no double-click with the click before: that would minimize the window
 xdotool mousemove 416 88 mousedown 1
 sleep 0.2
 xdotool mousemove 466 128

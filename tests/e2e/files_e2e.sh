@@ -120,9 +120,11 @@ check "SDL_VIDEODRIVER=offscreen is honoured: the game runs" kill -0 "$PID"
 kill -TERM "$PID"; wait "$PID"
 rm -rf "$folder"
 
-# --- A lost display ends the game with one line and status 1; the table survives.
+# --- A lost display ends the game with one line and status 1; the table survives. (The
+# window system's library ends the process at once: a leak check would only report the
+# memory it had in use.)
 folder=$(mktemp -d)
-launch "$folder" env
+launch "$folder" env ASAN_OPTIONS=detect_leaks=0
 main_window >/dev/null
 kill "$XVFB_PID"; XVFB_PID=
 wait "$PID"; status=$?
