@@ -93,6 +93,19 @@ void App::WireMainWindow() {
     rt.EndProgram();
   };
   rt.QuitRequest = mainWindow.CloseRequest;
+  // Another program taking the keyboard pauses a running game, as minimizing does;
+  // coming back does not resume it.
+  rt.FocusLeft = [this] {
+    if (game.Running()) Pause(game);
+  };
+  // Game controllers act through the game's actions; one that goes away pauses the game.
+  rt.PadInput = [this](plat::PadButton button, bool down) {
+    if (down) game.PadDown(button);
+    else game.PadUp(button);
+  };
+  rt.PadRemoved = [this] {
+    if (game.Running()) Pause(game);
+  };
   // A name that enters the table is kept at once: nothing that ends the game later (a
   // lost display, a crash) can take it back.
   game.TableChanged = [this] { SaveTable(); };
