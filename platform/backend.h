@@ -87,6 +87,15 @@ class Backend {
   // False when nothing is ever shown (headless): the layer then skips painting.
   virtual bool Draws() const = 0;
 
+  // Scale: each layout pixel shows as scale x scale screen pixels (1 to 4). The layer
+  // keeps its own pixels everywhere (positions, sizes, events); only the back end
+  // multiplies, and Present takes a canvas made at Scale(). Set before any window exists.
+  virtual void SetScale(int) {}
+  virtual int Scale() const { return 1; }
+  // The largest scale at which a window `height` layout pixels tall takes no more than
+  // about half of the screen's height; 1 on small screens.
+  virtual int ScaleToFit(int) const { return 1; }
+
   virtual std::optional<RawEvent> PollEvent() = 0;
   // Blocks until an event comes or timeoutSeconds pass (negative: no time limit).
   virtual std::optional<RawEvent> WaitEvent(double timeoutSeconds) = 0;

@@ -261,8 +261,9 @@ void Runtime::Forget(Control& c) {
 void Runtime::Present(Form& f) {
   if (!f.IsShown() || !f.WindowId()) return;
   if (backend_->Draws()) {
-    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height())
-      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height());
+    const int scale = backend_->Scale();
+    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height() || canvas_->Scale() != scale)
+      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height(), scale);
     f.Paint(*canvas_);
     backend_->Present(f.WindowId(), *canvas_);
   } else {

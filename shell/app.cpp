@@ -23,6 +23,10 @@ App::App(plat::Runtime& runtime, AppOptions options)
       keyDialog(runtime, game.keys, mainWindow, drag),
       options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
+  // Before any window exists: the largest scale at which the main window takes about half
+  // of the screen, unless the player chose one.
+  plat::Backend& backend = rt.GetBackend();
+  backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
   game.onPauseKey = [this] { TogglePause(game); };
   WireMainWindow();
   WireTitleBar();
