@@ -352,7 +352,7 @@ class SdlBackend final : public Backend {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (!wanted.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (wanted.toolTip) flags |= SDL_WINDOW_TOOLTIP;
-    const Rect place = KeptOnScreen(ToScreen(Rect{wanted.x, wanted.y, wanted.width, wanted.height}));
+    const Rect place = ToScreen(Rect{wanted.x, wanted.y, wanted.width, wanted.height});
     SDL_Window* window = SDL_CreateWindow(wanted.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) {
       throw std::runtime_error("cannot create window \"" + wanted.title + "\": " + SDL_GetError());
@@ -381,6 +381,7 @@ class SdlBackend final : public Backend {
   void ShowWindow(int id, bool shown) override {
     if (SDL_Window* window = Sdl(id)) {
       if (shown) {
+        KeepOnScreen(id, window);
         SDL_ShowWindow(window);
       } else {
         SDL_HideWindow(window);
@@ -601,13 +602,24 @@ class SdlBackend final : public Backend {
   Rect ToScreen(const Rect& r) const { return Rect{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_}; }
   // Screen to layout, rounding down (a pointer left of a window reads negative).
   int FromScreen(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
-  // A window placed where it would stand partly off the screen moves onto it.
-  static Rect KeptOnScreen(Rect r) {
+  // A window about to show partly off the screen (a scaled place, a dialog beside a window
+  // near the edge) moves onto it, and the layer hears of its new place.
+  void KeepOnScreen(int id, SDL_Window* window) {
     SDL_Rect screen;
-    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return r;
-    r.x = std::max(screen.x, std::min(r.x, screen.x + screen.w - r.w));
-    r.y = std::max(screen.y, std::min(r.y, screen.y + screen.h - r.h));
-    return r;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    const int keptX = std::max(screen.x, std::min(x, screen.x + screen.w - w));
+    const int keptY = std::max(screen.y, std::min(y, screen.y + screen.h - h));
+    if (keptX == x && keptY == y) return;
+    SDL_SetWindowPosition(window, keptX, keptY);
+    RawEvent moved;
+    moved.kind = RawEvent::Kind::Moved;
+    moved.window = id;
+    moved.x = FromScreen(keptX);
+    moved.y = FromScreen(keptY);
+    pending_.push_back(moved);
   }
 
   struct Window {

@@ -199,5 +199,24 @@ TEST_F(SdlScale, ThePointerAndTheWindowsPlaceAreInLayoutPixels) {
   EXPECT_EQ(top, 50);
 }
 
+// A window whose doubled place would reach past the screen's edge shows on the screen, and
+// the layer learns where it stands.
+TEST_F(SdlScale, AWindowIsKeptOnTheScreen) {
+  Runtime rt(MakeSdlBackend());
+  rt.GetBackend().SetScale(2);
+  SDL_Rect screen;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+  ScaledForm form(rt);
+  form.Move(screen.w / 2 - 20, 10);  // 40 layout pixels short of the edge: 80 past it at scale 2
+  form.Show();
+  rt.HandlePendingEvents();
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(SDL_GetWindowFromID(static_cast<Uint32>(form.WindowId())), &x, &y);
+  EXPECT_EQ(x, screen.x + screen.w - 240);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(form.Left(), x / 2);
+  EXPECT_EQ(form.Top(), 10);
+}
+
 }  // namespace
 }  // namespace plat
