@@ -51,10 +51,12 @@ class SdlScale : public ::testing::Test {
 
  protected:
 
-  static Shot Show(int scale, const std::function<void(Runtime&, ScaledForm&)>& act = {}) {
-    Runtime rt(MakeSdlBackend());
+  // One display connection per test: the scale applies to the windows made after it is set.
+  Shot Show(int scale, const std::function<void(Runtime&, ScaledForm&)>& act = {}) {
+    Runtime& rt = *rt_;
     rt.GetBackend().SetScale(scale);
-    ScaledForm form(rt);
+    forms_.push_back(std::make_unique<ScaledForm>(rt));
+    ScaledForm& form = *forms_.back();
     form.Move(10, 15);
     form.Show();
     rt.Present(form);
@@ -80,9 +82,15 @@ class SdlScale : public ::testing::Test {
 
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-    if (SDL_VideoInit(nullptr) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-    SDL_VideoQuit();
+    // One back end for the whole suite: SDL is started once, as in the game.
+    if (!rt_) rt_ = std::make_unique<Runtime>(MakeSdlBackend());
   }
+
+  void TearDown() override { forms_.clear(); }
+  static void TearDownTestSuite() { rt_.reset(); }
+
+  static inline std::unique_ptr<Runtime> rt_;
+  std::vector<std::unique_ptr<ScaledForm>> forms_;
 };
 
 // The average length of the grey runs between paper and ink along the rows of a region:
@@ -202,7 +210,7 @@ TEST_F(SdlScale, ThePointerAndTheWindowsPlaceAreInLayoutPixels) {
 // A window whose doubled place would reach past the screen's edge shows on the screen, and
 // the layer learns where it stands.
 TEST_F(SdlScale, AWindowIsKeptOnTheScreen) {
-  Runtime rt(MakeSdlBackend());
+  Runtime& rt = *rt_;
   rt.GetBackend().SetScale(2);
   SDL_Rect screen;
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
