@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     plat::Runtime rt(plat::MakeSdlBackend());
     brixol::AppOptions options;
     options.seed = std::random_device{}();
+    options.scale = commandLine.scale;
     brixol::App app(rt, options);
     if (!app.Startup()) return 0;  // another copy is running, or the player left at start-up
     rt.Run();

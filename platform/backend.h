@@ -16,6 +16,14 @@ namespace plat {
 enum : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
+// What a game controller asks for, whatever its make: the back end maps the directional
+// pad, the left stick and the face buttons onto these.
+enum class PadButton : int {
+  Left = 1, Right, Down, Up,  // the directional pad (and the left stick, but for up)
+  South, East, North,         // the face buttons, by their place
+  Start,
+};
+
 // What a back end reports. Positions are inside the window; keys are Windows
 // virtual-key codes (the key file keeps those).
 struct RawEvent {
@@ -28,6 +36,9 @@ struct RawEvent {
     Minimized, Restored,
     Moved,         // the window manager moved the window to (x, y) on the screen
     Exposed,       // the window needs painting again
+    FocusGained, FocusLost,  // the window got or lost the keyboard focus
+    PadDown, PadUp,  // a controller's button (key: a PadButton); a held side repeats its PadDown
+    PadRemoved,      // a controller went away
   };
   Kind kind = Kind::MouseMove;
   int window = 0;
@@ -83,6 +94,15 @@ class Backend {
   virtual void Present(int id, const Canvas& frame) = 0;
   // False when nothing is ever shown (headless): the layer then skips painting.
   virtual bool Draws() const = 0;
+
+  // Scale: each layout pixel shows as scale x scale screen pixels (1 to 4). The layer
+  // keeps its own pixels everywhere (positions, sizes, events); only the back end
+  // multiplies, and Present takes a canvas made at Scale(). Set before any window exists.
+  virtual void SetScale(int) {}
+  virtual int Scale() const { return 1; }
+  // The largest scale at which a window `height` layout pixels tall takes no more than
+  // about half of the screen's height; 1 on small screens.
+  virtual int ScaleToFit(int) const { return 1; }
 
   virtual std::optional<RawEvent> PollEvent() = 0;
   // Blocks until an event comes or timeoutSeconds pass (negative: no time limit).

@@ -35,24 +35,29 @@ uint32_t Blend(uint32_t under, uint32_t over, unsigned alpha) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<size_t>(width_) * height_, 0) {}
+      scale_(std::max(1, scale)),
+      pixels_(static_cast<size_t>(width_) * scale_ * height_ * scale_, 0) {}
+
+void Canvas::FillPixels(const Rect& a, uint32_t rgb) {
+  const int stride = PixelWidth();
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * stride;
+    std::fill(row + a.x, row + a.x + a.w, rgb);
+  }
+}
 
 void Canvas::Put(int x, int y, uint32_t rgb, const Rect& clip) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || !clip.Contains(x, y)) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = rgb & 0xFFFFFF;
+  FillPixels(OnScreen(Rect{x, y, 1, 1}), rgb & 0xFFFFFF);
 }
 
 void Canvas::Fill(const Rect& r, uint32_t rgb, const Rect& clip) {
   const Rect a = r.Intersect(clip).Intersect(Rect{0, 0, width_, height_});
   if (a.Empty()) return;
-  rgb &= 0xFFFFFF;
-  for (int y = a.y; y < a.y + a.h; ++y) {
-    auto row = pixels_.begin() + static_cast<ptrdiff_t>(y) * width_;
-    std::fill(row + a.x, row + a.x + a.w, rgb);
-  }
+  FillPixels(OnScreen(a), rgb & 0xFFFFFF);
 }
 
 void Canvas::Blit(const PictureData& pic, int x, int y, const Rect& clip) {
@@ -62,9 +67,17 @@ void Canvas::Blit(const PictureData& pic, int x, int y, const Rect& clip) {
   }
   const Rect a = Rect{x, y, pic.width, pic.height}.Intersect(clip).Intersect(Rect{0, 0, width_, height_});
   if (a.Empty()) return;
+  const int stride = PixelWidth();
   for (int row = a.y; row < a.y + a.h; ++row) {
     const auto src = pic.pixels.begin() + static_cast<ptrdiff_t>(row - y) * pic.width + (a.x - x);
-    std::copy(src, src + a.w, pixels_.begin() + static_cast<ptrdiff_t>(row) * width_ + a.x);
+    auto out = pixels_.begin() + static_cast<ptrdiff_t>(row) * scale_ * stride + static_cast<ptrdiff_t>(a.x) * scale_;
+    if (scale_ == 1) {
+      std::copy(src, src + a.w, out);
+      continue;
+    }
+    // Nearest neighbour: each picture pixel becomes a scale x scale block.
+    for (int i = 0; i < a.w; ++i) std::fill_n(out + static_cast<ptrdiff_t>(i) * scale_, scale_, src[i]);
+    for (int k = 1; k < scale_; ++k) std::copy(out, out + static_cast<ptrdiff_t>(a.w) * scale_, out + static_cast<ptrdiff_t>(k) * stride);
   }
 }
 
@@ -116,12 +129,15 @@ void Canvas::Text(const TextMask& mask, int x, int y, uint32_t rgb, const Rect& 
       mask.alpha.size() < static_cast<size_t>(mask.width) * mask.height) {
     return;
   }
-  const Rect a = Rect{x, y, mask.width, mask.height}.Intersect(clip).Intersect(Rect{0, 0, width_, height_});
+  const int sx = x * scale_, sy = y * scale_;
+  const Rect visible = OnScreen(clip.Intersect(Rect{0, 0, width_, height_}));
+  const Rect a = Rect{sx, sy, mask.width, mask.height}.Intersect(visible);
   if (a.Empty()) return;
   rgb &= 0xFFFFFF;
+  const int stride = PixelWidth();
   for (int row = a.y; row < a.y + a.h; ++row) {
-    const uint8_t* cover = mask.alpha.data() + static_cast<size_t>(row - y) * mask.width + (a.x - x);
-    uint32_t* out = pixels_.data() + static_cast<size_t>(row) * width_ + a.x;
+    const uint8_t* cover = mask.alpha.data() + static_cast<size_t>(row - sy) * mask.width + (a.x - sx);
+    uint32_t* out = pixels_.data() + static_cast<size_t>(row) * stride + a.x;
     for (int i = 0; i < a.w; ++i) {
       const unsigned alpha = cover[i];
       if (alpha == 255) {

@@ -189,10 +189,11 @@ void Label::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   int lineHeight = tr->LineHeight(font_);
   int ty = y;
   for (const std::string& line : WrapWords(*tr, font_, Cp1252ToUtf8(caption_), Width())) {
-    TextMask mask = tr->Render(font_, line);
+    TextMask mask = tr->Render(canvas.ScaledFont(font_), line);
+    const int width = (mask.width + canvas.Scale() - 1) / canvas.Scale();  // in layout pixels
     int tx = x;
-    if (align_ == Align::Center) tx = x + (Width() - mask.width) / 2;
-    if (align_ == Align::Right) tx = x + Width() - mask.width;
+    if (align_ == Align::Center) tx = x + (Width() - width) / 2;
+    if (align_ == Align::Right) tx = x + Width() - width;
     canvas.Text(mask, tx, ty, fore_, inner);
     ty += lineHeight;
   }
@@ -318,10 +319,10 @@ void TextBox::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   int selW = tr->Measure(font_, sel);
   const bool markSelection = selLength_ > 0 && (focused || !hideSelection_);
   if (markSelection) canvas.Fill(Rect{selX, y + 3, selW, Height() - 6}, 0x000080, inner);
-  TextMask mask = tr->Render(font_, Cp1252ToUtf8(text_));
+  TextMask mask = tr->Render(canvas.ScaledFont(font_), Cp1252ToUtf8(text_));
   canvas.Text(mask, tx, ty, fore_, inner);
   if (markSelection) {
-    TextMask selMask = tr->Render(font_, sel);
+    TextMask selMask = tr->Render(canvas.ScaledFont(font_), sel);
     canvas.Text(selMask, selX, ty, kWhite, inner);
   }
   if (focused) {

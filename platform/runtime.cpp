@@ -134,6 +134,7 @@ void Runtime::Meet() {
 
 void Runtime::HandlePendingEvents() {
   while (auto e = backend_->PollEvent()) Dispatch(*e);
+  NoteFocusLoss();
   ShowToolTipWhenDue();
   PresentDue();
 }
@@ -160,6 +161,14 @@ void Runtime::Run() {
     }
   } catch (const ProgramEnd&) {
   }
+}
+
+// Judged once the queue is empty, so a focus that passes from one of the program's windows
+// to another (lost here, gained there) is no loss.
+void Runtime::NoteFocusLoss() {
+  const bool lost = hadFocus_ && focusedWindow_ == 0;
+  hadFocus_ = focusedWindow_ != 0;
+  if (lost && FocusLeft) FocusLeft();
 }
 
 void Runtime::EndProgram() {
@@ -258,8 +267,9 @@ void Runtime::Forget(Control& c) {
 void Runtime::Present(Form& f) {
   if (!f.IsShown() || !f.WindowId()) return;
   if (backend_->Draws()) {
-    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height())
-      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height());
+    const int scale = backend_->Scale();
+    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height() || canvas_->Scale() != scale)
+      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height(), scale);
     f.Paint(*canvas_);
     backend_->Present(f.WindowId(), *canvas_);
   } else {
@@ -282,6 +292,14 @@ void Runtime::Dispatch(const RawEvent& e) {
   if (e.kind == K::Quit) {
     if (QuitRequest) QuitRequest();
     else EndProgram();
+    return;
+  }
+  if (e.kind == K::PadDown || e.kind == K::PadUp) {
+    if (PadInput) PadInput(static_cast<PadButton>(e.key), e.kind == K::PadDown);
+    return;
+  }
+  if (e.kind == K::PadRemoved) {
+    if (PadRemoved) PadRemoved();
     return;
   }
   Form* f = FormOfWindow(e.window);
@@ -321,7 +339,16 @@ void Runtime::Dispatch(const RawEvent& e) {
     case K::Exposed:
       f->MarkDirty();
       break;
+    case K::FocusGained:
+      focusedWindow_ = e.window;
+      break;
+    case K::FocusLost:
+      if (focusedWindow_ == e.window) focusedWindow_ = 0;
+      break;
     case K::Quit:
+    case K::PadDown:
+    case K::PadUp:
+    case K::PadRemoved:
       break;
   }
 }

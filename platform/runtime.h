@@ -67,6 +67,13 @@ class Runtime {
 
   // A close request from outside (window manager, Ctrl+C, SIGTERM). Unset: the program ends.
   std::function<void()> QuitRequest;
+  // The keyboard focus went to another program: none of the program's windows holds it
+  // once the pending events are handled. Focus moving between its own windows (a dialog,
+  // a message box that gives it back) is not a loss.
+  std::function<void()> FocusLeft;
+  // Game controllers: a button pressed (down) or released, and a controller unplugged.
+  std::function<void(PadButton, bool down)> PadInput;
+  std::function<void()> PadRemoved;
 
   // --- Windows and input (used by Form and Control) ----------------------------
   void Register(Form& f);
@@ -93,6 +100,7 @@ class Runtime {
   void DispatchKey(Form& f, const RawEvent& e);
   void RaiseModalOver(Form& owner);
   void PresentDue();
+  void NoteFocusLoss();
   double NextFrameTime() const { return lastPresent_ + refresh_; }
   Form* FormOfWindow(int id);
 
@@ -121,6 +129,8 @@ class Runtime {
   std::unique_ptr<ToolTipWindow> tip_;  // the pressed control went away before the release
   Control* focus_ = nullptr;
   Form* handling_ = nullptr;  // the window whose event the handlers are answering
+  int focusedWindow_ = 0;     // the window holding the keyboard focus (0: none of ours)
+  bool hadFocus_ = false;     // one of ours held it when the pending events were last handled
 
   double lastPresent_ = -1e9;
   double refresh_;

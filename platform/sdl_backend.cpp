@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -289,6 +290,9 @@ class SdlBackend final : public Backend {
       want.callback = nullptr;  // queued
       audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     }
+    // Controllers SDL knows from its database; none, or no support at all, is no error.
+    // Those plugged in at start come as "added" events like any plugged in later.
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     text_ = MakeTtfTextRenderer();
     SDL_StartTextInput();
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -304,6 +308,9 @@ class SdlBackend final : public Backend {
 
   ~SdlBackend() override {
     text_.reset();
+    for (auto& pad : pads_) SDL_GameControllerClose(pad.second.controller);
+    pads_.clear();
+    if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (held_ != 0) SDL_CaptureMouse(SDL_FALSE);
     for (auto& entry : windows_) SDL_DestroyWindow(entry.second.sdl);
     windows_.clear();
@@ -364,7 +371,8 @@ class SdlBackend final : public Backend {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (!wanted.taskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (wanted.toolTip) flags |= SDL_WINDOW_TOOLTIP;
-    SDL_Window* window = SDL_CreateWindow(wanted.title.c_str(), wanted.x, wanted.y, wanted.width, wanted.height, flags);
+    const Rect place = ToScreen(Rect{wanted.x, wanted.y, wanted.width, wanted.height});
+    SDL_Window* window = SDL_CreateWindow(wanted.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) {
       throw std::runtime_error("cannot create window \"" + wanted.title + "\": " + SDL_GetError());
     }
@@ -398,6 +406,7 @@ class SdlBackend final : public Backend {
   void ShowWindow(int id, bool shown) override {
     if (SDL_Window* window = Sdl(id)) {
       if (shown) {
+        KeepOnScreen(id, window);
         SDL_ShowWindow(window);
       } else {
         SDL_HideWindow(window);
@@ -406,7 +415,7 @@ class SdlBackend final : public Backend {
   }
 
   void MoveWindow(int id, int x, int y) override {
-    if (SDL_Window* window = Sdl(id)) SDL_SetWindowPosition(window, x, y);
+    if (SDL_Window* window = Sdl(id)) SDL_SetWindowPosition(window, x * scale_, y * scale_);
   }
 
   void MinimizeWindow(int id) override {
@@ -435,7 +444,7 @@ class SdlBackend final : public Backend {
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (target == nullptr) return;
     // The blit converts to whatever layout and pitch the window surface has.
-    SDL_Surface* source = BorrowPixels(frame.Pixels().data(), frame.Width(), frame.Height());
+    SDL_Surface* source = BorrowPixels(frame.Pixels().data(), frame.PixelWidth(), frame.PixelHeight());
     if (source == nullptr) return;
     SDL_BlitSurface(source, nullptr, target, nullptr);
     SDL_FreeSurface(source);
@@ -444,19 +453,43 @@ class SdlBackend final : public Backend {
 
   bool Draws() const override { return true; }
 
+  void SetScale(int scale) override { scale_ = std::clamp(scale, 1, kMostScale); }
+  int Scale() const override { return scale_; }
+
+  int ScaleToFit(int height) const override {
+    SDL_Rect screen;
+    if (height <= 0 || SDL_GetDisplayUsableBounds(0, &screen) != 0) return 1;
+    int scale = 1;
+    while (scale < kMostScale && height * (scale + 1) <= screen.h / 2) ++scale;
+    return scale;
+  }
+
   std::optional<RawEvent> PollEvent() override {
+    if (auto ready = Pending()) return ready;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (auto raw = Translate(event)) return raw;
     }
-    return std::nullopt;
+    return Pending();
   }
 
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override {
+    if (auto ready = Pending()) return ready;
+    // A held side of a controller repeats: the wait ends in time for it.
+    if (sideHeld_ != 0) {
+      const double untilRepeat = std::max(0.0, repeatAt_ - Now());
+      if (timeoutSeconds < 0 || untilRepeat < timeoutSeconds) timeoutSeconds = untilRepeat;
+    }
+    if (auto raw = WaitSdlEvent(timeoutSeconds)) return raw;
+    return Pending();
+  }
+
+  std::optional<RawEvent> WaitSdlEvent(double timeoutSeconds) {
     SDL_Event event;
     if (timeoutSeconds < 0) {
       while (SDL_WaitEvent(&event)) {
         if (auto raw = Translate(event)) return raw;
+        if (!pending_.empty()) return Pending();
       }
       return std::nullopt;
     }
@@ -475,6 +508,7 @@ class SdlBackend final : public Backend {
       }
       if (got) {
         if (auto raw = Translate(event)) return raw;
+        if (!pending_.empty()) return Pending();
       } else if (left <= 0 || left < 0.001) {
         return std::nullopt;
       }
@@ -502,6 +536,8 @@ class SdlBackend final : public Backend {
   void WaitForEvent(double until) override {
     // SDL waits in whole milliseconds on the display connection; a NULL event leaves the
     // event queued. The pump's own sleep takes the last fraction.
+    if (!pending_.empty()) return;
+    if (sideHeld_ != 0) until = std::min(until, repeatAt_);
     const double left = until - Now();
     if (left >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left * 1000.0, 1e9)));
   }
@@ -536,6 +572,89 @@ class SdlBackend final : public Backend {
   TextRenderer* Text() override { return text_.get(); }
 
  private:
+  static constexpr int kMostScale = 4;
+
+  // --- Controllers ---------------------------------------------------------------------
+  // A side held on a controller repeats its move like a held key: first after
+  // kRepeatDelay, then every kRepeatInterval.
+  static constexpr double kRepeatDelay = 0.25, kRepeatInterval = 0.05;
+
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    unsigned buttons = 0, stick = 0;  // bits 1 << PadButton held by buttons and by the stick
+  };
+
+  static PadButton PadButtonOf(int button) {
+    switch (button) {
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::Left;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::Right;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::Down;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::Up;
+      case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+      case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+      case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+      case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+      default: return PadButton{};
+    }
+  }
+
+  // What every controller holds together; each change becomes a PadDown or PadUp.
+  void UpdatePadButtons() {
+    unsigned now = 0;
+    for (const auto& pad : pads_) now |= pad.second.buttons | pad.second.stick;
+    const unsigned changed = now ^ padHeld_;
+    for (int b = static_cast<int>(PadButton::Left); b <= static_cast<int>(PadButton::Start); ++b) {
+      if ((changed & (1u << b)) == 0) continue;
+      RawEvent out;
+      out.kind = (now & (1u << b)) ? RawEvent::Kind::PadDown : RawEvent::Kind::PadUp;
+      out.key = b;
+      pending_.push_back(out);
+    }
+    padHeld_ = now;
+    const unsigned sides = now & ((1u << static_cast<int>(PadButton::Left)) | (1u << static_cast<int>(PadButton::Right)));
+    if (sides != sideHeld_) repeatAt_ = Now() + kRepeatDelay;
+    sideHeld_ = sides;
+  }
+
+  // The next event made here: one queued, else a repeat that has fallen due.
+  std::optional<RawEvent> Pending() {
+    if (!pending_.empty()) {
+      RawEvent out = pending_.front();
+      pending_.pop_front();
+      return out;
+    }
+    if (sideHeld_ == 0 || Now() < repeatAt_) return std::nullopt;
+    repeatAt_ = Now() + kRepeatInterval;
+    RawEvent out;
+    out.kind = RawEvent::Kind::PadDown;
+    out.key = static_cast<int>(sideHeld_ & (1u << static_cast<int>(PadButton::Left)) ? PadButton::Left : PadButton::Right);
+    return out;
+  }
+
+  // --- Scale: the one place where layout pixels and screen pixels meet ------------------
+  Rect ToScreen(const Rect& r) const { return Rect{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_}; }
+  // Screen to layout, rounding down (a pointer left of a window reads negative).
+  int FromScreen(int v) const { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); }
+  // A window about to show partly off the screen (a scaled place, a dialog beside a window
+  // near the edge) moves onto it, and the layer hears of its new place.
+  void KeepOnScreen(int id, SDL_Window* window) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    const int keptX = std::max(screen.x, std::min(x, screen.x + screen.w - w));
+    const int keptY = std::max(screen.y, std::min(y, screen.y + screen.h - h));
+    if (keptX == x && keptY == y) return;
+    SDL_SetWindowPosition(window, keptX, keptY);
+    RawEvent moved;
+    moved.kind = RawEvent::Kind::Moved;
+    moved.window = id;
+    moved.x = FromScreen(keptX);
+    moved.y = FromScreen(keptY);
+    pending_.push_back(moved);
+  }
+
   struct Window {
     SDL_Window* sdl = nullptr;
     bool minimized = false;
@@ -621,8 +740,8 @@ class SdlBackend final : public Backend {
     out.window = pressWindow_;
     int left = 0, top = 0;
     SDL_GetWindowPosition(window, &left, &top);
-    out.x = x - left;
-    out.y = y - top;
+    out.x = FromScreen(x - left);
+    out.y = FromScreen(y - top);
     if (state & Button1Mask) out.button |= kLeftButton;
     if (state & Button2Mask) out.button |= kMiddleButton;
     if (state & Button3Mask) out.button |= kRightButton;
@@ -638,10 +757,13 @@ class SdlBackend final : public Backend {
   }
 #endif
 
+  // (x, y) in the screen's own pixels; the event carries them at the game's scale.
   void OnScreen(RawEvent& out, int x, int y) {
     out.onScreen = true;
-    out.screenX = screenX_ = x;
-    out.screenY = screenY_ = y;
+    screenX_ = x;
+    screenY_ = y;
+    out.screenX = FromScreen(x);
+    out.screenY = FromScreen(y);
   }
 
   std::optional<RawEvent> Translate(const SDL_Event& e) {
@@ -662,8 +784,8 @@ class SdlBackend final : public Backend {
         if (button == 0 || window == 0) return std::nullopt;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Kind::MouseDown : RawEvent::Kind::MouseUp;
         out.window = window;
-        out.x = e.button.x;
-        out.y = e.button.y;
+        out.x = FromScreen(e.button.x);
+        out.y = FromScreen(e.button.y);
         out.button = button;
         out.clicks = e.button.clicks;
         out.shift = ShiftFromMod(SDL_GetModState());
@@ -676,8 +798,8 @@ class SdlBackend final : public Backend {
         if (held_ != 0 && movesFromX11_) return std::nullopt;  // taken from the X event already
         out.kind = RawEvent::Kind::MouseMove;
         out.window = static_cast<int>(e.motion.windowID);
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        out.x = FromScreen(e.motion.x);
+        out.y = FromScreen(e.motion.y);
         out.button = ButtonsFromState(e.motion.state);
         out.shift = ShiftFromMod(SDL_GetModState());
         return out;
@@ -704,6 +826,65 @@ class SdlBackend final : public Backend {
       case SDL_SYSWMEVENT:
         return FromWindowSystem(e.syswm);
 
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which)) {
+          const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+          if (pads_.count(id) != 0) {
+            SDL_GameControllerClose(controller);  // already open (reported twice at start)
+          } else {
+            pads_[id] = Pad{controller};
+          }
+        }
+        return std::nullopt;
+
+      case SDL_CONTROLLERDEVICEREMOVED: {
+        auto pad = pads_.find(e.cdevice.which);
+        if (pad == pads_.end()) return std::nullopt;
+        SDL_GameControllerClose(pad->second.controller);
+        pads_.erase(pad);
+        UpdatePadButtons();  // what it held is let go
+        out.kind = RawEvent::Kind::PadRemoved;
+        pending_.push_back(out);
+        return Pending();
+      }
+
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        auto pad = pads_.find(e.cbutton.which);
+        if (pad == pads_.end()) return std::nullopt;
+        const PadButton button = PadButtonOf(e.cbutton.button);
+        if (button == PadButton{}) return std::nullopt;
+        const unsigned bit = 1u << static_cast<int>(button);
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) pad->second.buttons |= bit;
+        else pad->second.buttons &= ~bit;
+        UpdatePadButtons();
+        return Pending();
+      }
+
+      case SDL_CONTROLLERAXISMOTION: {
+        auto pad = pads_.find(e.caxis.which);
+        if (pad == pads_.end()) return std::nullopt;
+        // A push past the outer mark holds a side; it is let go only back inside the inner
+        // mark, so a stick resting near the mark does not flicker.
+        auto side = [&](PadButton button, bool pushed, bool inside) {
+          const unsigned bit = 1u << static_cast<int>(button);
+          if (pushed) pad->second.stick |= bit;
+          else if (inside) pad->second.stick &= ~bit;
+        };
+        constexpr int kOuter = 16000, kInner = 8000;
+        const int v = e.caxis.value;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+          side(PadButton::Left, v <= -kOuter, v > -kInner);
+          side(PadButton::Right, v >= kOuter, v < kInner);
+        } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+          side(PadButton::Down, v >= kOuter, v < kInner);
+        } else {
+          return std::nullopt;
+        }
+        UpdatePadButtons();
+        return Pending();
+      }
+
       case SDL_WINDOWEVENT: {
         Window* window = Find(e.window.windowID);
         if (window == nullptr) return std::nullopt;
@@ -725,8 +906,14 @@ class SdlBackend final : public Backend {
             return out;
           case SDL_WINDOWEVENT_MOVED:
             out.kind = RawEvent::Kind::Moved;
-            out.x = e.window.data1;
-            out.y = e.window.data2;
+            out.x = FromScreen(e.window.data1);
+            out.y = FromScreen(e.window.data2);
+            return out;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.kind = RawEvent::Kind::FocusGained;
+            return out;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.kind = RawEvent::Kind::FocusLost;
             return out;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -759,6 +946,13 @@ class SdlBackend final : public Backend {
   std::optional<PointerPlace> buttonAt_;
   int screenX_ = 0, screenY_ = 0;
   bool movesFromX11_ = false;
+
+  int scale_ = 1;
+  bool padsStarted_ = false;
+  std::map<SDL_JoystickID, Pad> pads_;
+  unsigned padHeld_ = 0, sideHeld_ = 0;
+  double repeatAt_ = 0;
+  std::deque<RawEvent> pending_;
   std::unique_ptr<TextRenderer> text_;
 };
 

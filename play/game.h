@@ -36,6 +36,13 @@ class Game : public GameState {
   // --- Keys during play ------------------------------------------------------------
   void KeyDown(int keyCode, int shift);
   void KeyUp(int keyCode, int shift);
+  bool IsBound(int keyCode) const;  // bound to one of the six actions
+  // A game controller: the same actions as the bound keys; Start pauses and resumes a
+  // running game.
+  void PadDown(plat::PadButton button);
+  void PadUp(plat::PadButton button);
+  // A game has started and is not over (it may be paused).
+  bool Running() const { return fallLoopDepth_ > 0 && !GameOver; }
   void MoveSideways(int step);  // +1 right, -1 left
   void TurnPiece(int direction);
   static void TurnOffset(int& dx, int& dy, int direction);

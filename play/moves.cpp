@@ -7,6 +7,9 @@ namespace brixol {
 namespace {
 
 constexpr int kPauseKey = 19;
+// Keyboards without a Pause key: Escape and P pause and resume a running game too, unless
+// the player has bound them to an action.
+constexpr int kEscapeKey = 27, kPKey = 80;
 
 // A binding matches when its text reads as the key's code.
 bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
@@ -17,6 +20,7 @@ void Game::KeyDown(int keyCode, int) {
   // Kept on purpose: the pause key acts with no game running too, before any game and
   // after one has ended.
   if (keyCode == kPauseKey && onPauseKey) onPauseKey();
+  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(keyCode) && Running() && onPauseKey) onPauseKey();
   if (Paused || GameOver) return;
   // Kept on purpose: the first binding that matches decides; a code bound twice acts once,
   // in this fixed order.
@@ -28,9 +32,41 @@ void Game::KeyDown(int keyCode, int) {
   else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = true;
 }
 
+bool Game::IsBound(int keyCode) const {
+  for (const std::string* text : {&keys.KeyRight, &keys.KeyLeft, &keys.KeySpeedDown, &keys.KeyTurnRight,
+                                  &keys.KeyTurnLeft, &keys.KeyVerySpeedDown}) {
+    if (BoundTo(*text, keyCode)) return true;
+  }
+  return false;
+}
+
 void Game::KeyUp(int keyCode, int) {
   if (Paused || GameOver) return;
   if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = false;
+}
+
+void Game::PadDown(plat::PadButton button) {
+  using B = plat::PadButton;
+  if (button == B::Start) {
+    if (Running() && onPauseKey) onPauseKey();
+    return;
+  }
+  if (Paused || GameOver) return;
+  switch (button) {
+    case B::Right: MoveSideways(1); break;
+    case B::Left: MoveSideways(-1); break;
+    case B::Down: SoftDrop = true; break;
+    case B::South: TurnPiece(1); break;
+    case B::East: TurnPiece(-1); break;
+    case B::North:
+    case B::Up: HardDrop = true; break;
+    case B::Start: break;
+  }
+}
+
+void Game::PadUp(plat::PadButton button) {
+  if (Paused || GameOver) return;
+  if (button == plat::PadButton::Down) SoftDrop = false;
 }
 
 void Game::MoveSideways(int step) {

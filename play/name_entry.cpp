@@ -18,6 +18,8 @@ void NameEntry::Show() {
 void NameEntry::Open() {
   Show();
   box_->SetFocus();
+  // The last name comes selected: typing replaces it, Enter keeps it.
+  box_->SetSelection(0, static_cast<int>(box_->Text().size()));
 }
 
 void NameEntry::ShowWithoutFocus() { Show(); }

@@ -12,8 +12,8 @@ class NameEntry {
  public:
   NameEntry(plat::Label& label, plat::TextBox& box) : label_(&label), box_(&box) {}
 
-  // Shown over everything in the well. Open gives the box the keys; after a pause it
-  // comes back without them.
+  // Shown over everything in the well. Open gives the box the keys, with the name it
+  // holds selected; after a pause it comes back without them.
   void Open();
   void ShowWithoutFocus();
   void Hide();

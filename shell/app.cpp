@@ -23,6 +23,10 @@ App::App(plat::Runtime& runtime, AppOptions options)
       keyDialog(runtime, game.keys, mainWindow, drag),
       options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
+  // Before any window exists: the largest scale at which the main window takes about half
+  // of the screen, unless the player chose one.
+  plat::Backend& backend = rt.GetBackend();
+  backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
   game.onPauseKey = [this] { TogglePause(game); };
   WireMainWindow();
   WireTitleBar();
@@ -93,6 +97,19 @@ void App::WireMainWindow() {
     rt.EndProgram();
   };
   rt.QuitRequest = mainWindow.CloseRequest;
+  // Another program taking the keyboard pauses a running game, as minimizing does;
+  // coming back does not resume it.
+  rt.FocusLeft = [this] {
+    if (game.Running()) Pause(game);
+  };
+  // Game controllers act through the game's actions; one that goes away pauses the game.
+  rt.PadInput = [this](plat::PadButton button, bool down) {
+    if (down) game.PadDown(button);
+    else game.PadUp(button);
+  };
+  rt.PadRemoved = [this] {
+    if (game.Running()) Pause(game);
+  };
   // A name that enters the table is kept at once: nothing that ends the game later (a
   // lost display, a crash) can take it back.
   game.TableChanged = [this] { SaveTable(); };

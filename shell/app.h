@@ -23,6 +23,8 @@ struct AppOptions {
   std::string instanceLock = "brixol";
   // The start-up measurement; tests put a fixed count here.
   std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
+  // Every window shows this many times larger (1 to 4); 0: the display decides.
+  int scale = 0;
 };
 
 class App {

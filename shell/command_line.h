@@ -10,6 +10,7 @@ struct CommandLine {
   enum class Action { Play, ShowHelp, ShowVersion, Refuse };
   Action action = Action::Play;
   std::string error;  // Refuse: one line that says what was wrong
+  int scale = 0;      // --scale N: 1 to 4; 0: chosen from the display
 };
 
 // Reads the arguments after the program's name.

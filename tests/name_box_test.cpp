@@ -76,4 +76,35 @@ TEST(NameBox, AfterARefusedSpaceTheNextCharacterIsTakenAgain) {
   EXPECT_EQ(h.f.nameBox.Text(), "BC");
 }
 
+// The box opens with the last name selected: typing puts a new name in its place, Enter
+// alone keeps the old one.
+TEST(NameBox, OpensWithTheLastNameSelected) {
+  struct Case {
+    const char* typed;
+    const char* entered;
+  };
+  const Case cases[] = {{"Amy", "Amy"}, {"", "Zed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Harness h;
+    h.Deadline();
+    h.PlayNewGame();
+    h.Type(h.f, "Zed");
+    h.KeyDown(h.f, 13);  // enters "Zed" and plays the next game, which opens the box again
+    h.Deadline();
+    h.Run();
+    ASSERT_TRUE(h.f.nameBox.HasFocus());
+    EXPECT_EQ(h.f.nameBox.Text(), "Zed");
+    EXPECT_EQ(h.f.nameBox.SelStart(), 0);
+    EXPECT_EQ(h.f.nameBox.SelLength(), 3);
+    h.Type(h.f, c.typed);
+    h.Run();
+    EXPECT_EQ(h.f.nameBox.Text(), c.entered);
+    h.KeyDown(h.f, 13);  // the name enters the table as the next game starts
+    h.Deadline();
+    h.Run();
+    EXPECT_EQ(h.g.table.HighNames[1], c.entered);
+  }
+}
+
 }  // namespace brixol::test

@@ -51,6 +51,19 @@ void ExpectOverlayStacking(Harness& h) {
   }
 }
 
+void WindowEvent(Harness& h, plat::Form& w, plat::RawEvent::Kind kind, uint64_t pass) {
+  plat::RawEvent e;
+  e.kind = kind;
+  e.window = w.WindowId();
+  h.backend.At(pass, e);
+}
+
+// Another program takes the keyboard: the main window had it a pass before and loses it.
+void LoseFocus(Harness& h, uint64_t pass) {
+  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, pass - 1);
+  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusLost, pass);
+}
+
 void Minimize(Harness& h, bool byEvent, uint64_t pass) {
   if (byEvent) {
     plat::RawEvent e;
@@ -91,6 +104,12 @@ const WayIn kWaysIn[] = {
     {"a right press on the pause button's edge",
      [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); },
      [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); }, true},
+    {"Escape", [](Harness& h, uint64_t p) { h.KeyDown(h.f, 27, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.f, 27, p); }, true},
+    {"P", [](Harness& h, uint64_t p) { h.KeyDown(h.f, 80, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.f, 80, p); }, true},
+    {"another program taking the keyboard", [](Harness& h, uint64_t p) { LoseFocus(h, p); },
+     [](Harness& h, uint64_t p) { WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, p); }, false},
     {"minimizing the window", [](Harness& h, uint64_t p) { Minimize(h, false, p); },
      [](Harness& h, uint64_t p) { Restore(h, false, p); }, false},
     {"the window system minimizing it", [](Harness& h, uint64_t p) { Minimize(h, true, p); },
@@ -339,6 +358,95 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   h.Run();
   ExpectPaused(h, false);
   h.Release(h.f.pauseButtonHotArea, 10, 10);
+  h.Run();
+  ExpectPaused(h, false);
+}
+
+// Escape and P pause only a running game, and only while no action is bound to them: a
+// binding wins. The Pause key keeps acting with no game.
+TEST(Pause, EscapeAndPPauseARunningGameUnlessBound) {
+  struct Case {
+    const char* name;
+    int key;
+    bool bindP;     // P bound to turning left
+    bool inAGame;   // pressed while the first piece falls; else before any game and after one
+    bool pauses;
+  };
+  const Case cases[] = {
+      {"Escape during play", 27, false, true, true},
+      {"P during play", 80, false, true, true},
+      {"a bound P during play", 80, true, true, false},
+      {"Escape bound elsewhere is still free", 27, true, true, true},
+      {"Escape with no game", 27, false, false, false},
+      {"P with no game", 80, false, false, false},
+      {"the Pause key with no game", kKeyPause, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    if (c.bindP) h.g.keys.KeyTurnLeft = "80";
+    if (c.inAGame) {
+      const uint64_t p = 3000;
+      int checks = 0;
+      Checked<int16_t, 1, 4> x;
+      h.At(p - 1, [&] { x = h.g.PieceX; });
+      h.KeyDown(h.f, c.key, p);
+      h.At(p + 1, [&] {
+        ExpectPaused(h, c.pauses);
+        bool turned = false;  // a turn moves some cell sideways; a fall does not
+        for (int i = 1; i <= 4; ++i) turned = turned || h.g.PieceX[i] != x[i];
+        EXPECT_EQ(turned, c.bindP && !c.pauses);
+        ++checks;
+      });
+      h.KeyDown(h.f, c.key, p + 2);  // pressed again: resumes, or turns again
+      h.At(p + 3, [&] {
+        ExpectPaused(h, false);
+        ++checks;
+      });
+      h.Deadline();
+      h.PlayNewGame();
+      EXPECT_EQ(checks, 2);
+    } else {
+      h.KeyDown(h.f, c.key);
+      h.Run();
+      ExpectPaused(h, c.pauses);
+      if (c.pauses) {
+        h.KeyDown(h.f, c.key);
+        h.Run();
+      }
+      h.Deadline();
+      h.PlayNewGame();
+      ASSERT_TRUE(h.g.GameOver);
+      h.KeyDown(h.f, c.key);
+      h.Run();
+      ExpectPaused(h, c.pauses);
+    }
+  }
+}
+
+// The keyboard moving between the game's own windows, or coming back, does not pause;
+// leaving with no game running does not pause either.
+TEST(Pause, FocusMovingBetweenTheGamesWindowsDoesNotPause) {
+  Harness h;
+  const uint64_t p = 3000;
+  int checks = 0;
+  h.At(p - 2, [&] { h.app->aboutBox.Show(); });
+  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, p - 1);
+  h.At(p, [&] { ASSERT_NE(h.app->aboutBox.WindowId(), 0); });
+  h.At(p + 1, [&] {
+    // lost by the main window and gained by the about box at one meeting
+    WindowEvent(h, h.f, plat::RawEvent::Kind::FocusLost, p + 2);
+    WindowEvent(h, h.app->aboutBox, plat::RawEvent::Kind::FocusGained, p + 2);
+  });
+  h.At(p + 3, [&] {
+    ExpectPaused(h, false);
+    ++checks;
+  });
+  h.Deadline();
+  h.PlayNewGame();
+  EXPECT_EQ(checks, 1);
+  ASSERT_TRUE(h.g.GameOver);
+  WindowEvent(h, h.app->aboutBox, plat::RawEvent::Kind::FocusLost, 0);
   h.Run();
   ExpectPaused(h, false);
 }

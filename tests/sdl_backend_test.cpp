@@ -501,7 +501,8 @@ std::string Describe(const std::optional<RawEvent>& e) {
   if (!e) return "none";
   static const char* const kNames[] = {"MouseDown", "MouseUp",   "MouseMove", "KeyDown",
                                        "KeyUp",     "Text",      "CloseRequest", "Quit",
-                                       "Minimized", "Restored",  "Moved",     "Exposed"};
+                                       "Minimized", "Restored",  "Moved",     "Exposed",
+                                       "FocusGained", "FocusLost", "PadDown", "PadUp", "PadRemoved"};
   return std::string(kNames[static_cast<int>(e->kind)]) + " w" + std::to_string(e->window) + " (" +
          std::to_string(e->x) + "," + std::to_string(e->y) + ") b" + std::to_string(e->button) + " c" +
          std::to_string(e->clicks) + " k" + std::to_string(e->key) + " s" + std::to_string(e->shift) +
@@ -642,7 +643,8 @@ TEST_F(SdlBackendTest, TranslatesSdlEventsIntoRawEvents) {
       {window(wid, SDL_WINDOWEVENT_RESTORED, 0, 0), "none"},  // the same return, once
       {window(wid, SDL_WINDOWEVENT_MINIMIZED, 0, 0), "Minimized " + w + " (0,0) b0 c1 k0 s0 ''"},
       {window(wid, SDL_WINDOWEVENT_RESTORED, 0, 0), "Restored " + w + " (0,0) b0 c1 k0 s0 ''"},
-      {window(wid, SDL_WINDOWEVENT_FOCUS_GAINED, 0, 0), "none"},
+      {window(wid, SDL_WINDOWEVENT_FOCUS_GAINED, 0, 0), "FocusGained " + w + " (0,0) b0 c1 k0 s0 ''"},
+      {window(wid, SDL_WINDOWEVENT_FOCUS_LOST, 0, 0), "FocusLost " + w + " (0,0) b0 c1 k0 s0 ''"},
       {window(wid + 1000, SDL_WINDOWEVENT_CLOSE, 0, 0), "none"},
       {user, "none"},
       {quit, "Quit w0 (0,0) b0 c1 k0 s0 ''"},
