@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <iterator>
 
 #ifndef BRIXOL_VERSION
 #define BRIXOL_VERSION "unknown"
@@ -10,13 +11,29 @@ namespace brixol {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
-  for (const std::string& argument : arguments) {
+  for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+    const std::string& argument = *it;
     if (argument == "--help" || argument == "-h") {
       result.action = CommandLine::Action::ShowHelp;
       return result;  // help wins over anything else on the line
     }
     if (argument == "--version") {
       result.action = CommandLine::Action::ShowVersion;
+    } else if (argument == "--desktop") {
+      result.desktop = true;
+    } else if (argument == "--data-dir" || argument.rfind("--data-dir=", 0) == 0) {
+      const bool joined = argument != "--data-dir";
+      if (!joined && std::next(it) == arguments.end()) {
+        result.action = CommandLine::Action::Refuse;
+        result.error = "option '--data-dir' needs a folder";
+        return result;
+      }
+      result.dataDir = joined ? argument.substr(argument.find('=') + 1) : *++it;
+      if (result.dataDir.empty()) {
+        result.action = CommandLine::Action::Refuse;
+        result.error = "option '--data-dir' needs a folder";
+        return result;
+      }
     } else {
       result.action = CommandLine::Action::Refuse;
       result.error = argument.rfind('-', 0) == 0 ? "unknown option '" + argument + "'"
@@ -29,18 +46,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* GameVersion() { return BRIXOL_VERSION; }
 
-std::string UsageLine() { return "Usage: brixol [--help] [--version]"; }
+std::string UsageLine() { return "Usage: brixol [--help] [--version] [--data-dir DIR] [--desktop]"; }
 
 std::string HelpText() {
   return UsageLine() +
          "\n"
          "A falling-block puzzle game.\n"
          "\n"
-         "  -h, --help   show this help and exit\n"
-         "  --version    show the version and exit\n"
+         "  -h, --help       show this help and exit\n"
+         "  --version        show the version and exit\n"
+         "  --data-dir DIR   keep the files in DIR (made if missing)\n"
+         "  --desktop        keep the files in $XDG_DATA_HOME/brixol\n"
+         "                   (~/.local/share/brixol), as the menu entry does\n"
          "\n"
-         "The game keeps its key bindings (keys.brx) and its high-score table (sco.brx)\n"
-         "in the folder it is started from.\n";
+         "The game keeps its key bindings (keys.brx) and its high-score table (sco.brx),\n"
+         "and finds the player's own sounds, in the folder it is started from, unless\n"
+         "--data-dir or --desktop names another.\n";
 }
 
 int Answer(const CommandLine& commandLine) {

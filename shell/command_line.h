@@ -10,6 +10,10 @@ struct CommandLine {
   enum class Action { Play, ShowHelp, ShowVersion, Refuse };
   Action action = Action::Play;
   std::string error;  // Refuse: one line that says what was wrong
+  // Where keys.brx and sco.brx are kept: the working folder (neither set), the folder
+  // of --data-dir DIR, or the desktop's data folder (--desktop, as the menu entry starts it).
+  std::string dataDir;
+  bool desktop = false;
 };
 
 // Reads the arguments after the program's name.
