@@ -39,7 +39,7 @@ check "the AppStream metadata is valid" appstreamcli validate --no-net "$metainf
 version=$("$game" --version | cut -d' ' -f2)
 check "the metadata names this release ($version)" grep -q "<release version=\"$version\"" "$metainfo"
 check "the metadata refers to a screenshot" grep -q '<screenshot type="default">' "$metainfo"
-manpage=$prefix/share/man/man6/brixol.6
+manpage=$prefix/share/man/man6/brixol.6.gz
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
 check "the manual page formats without a warning" test -z "$warnings"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manpage" 2>/dev/null)
