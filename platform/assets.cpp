@@ -4,23 +4,23 @@
 #include <filesystem>
 #include <system_error>
 
-#ifndef BRIXOL_INSTALLED_ASSETS
-#define BRIXOL_INSTALLED_ASSETS "/usr/local/share/brixol/assets"
-#endif
-
 namespace plat {
 
+// The pictures and sounds are looked for relative to the executable, never at a path
+// fixed when the game was built, so an installed game can be moved anywhere: first
+// where an install puts them (bin/../share/brixol/assets), then beside the executable
+// (a build tree). BRIXOL_ASSETS, when set, wins over both.
 std::string AssetsDir() {
   static const std::string dir = [] {
     namespace fs = std::filesystem;
     if (const char* env = std::getenv("BRIXOL_ASSETS")) return std::string(env);
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-      fs::path beside = exe.parent_path() / "assets";
-      if (fs::is_directory(beside, ec)) return beside.string();
-    }
-    return std::string(BRIXOL_INSTALLED_ASSETS);
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::string("assets");
+    const fs::path bin = exe.parent_path();
+    const fs::path installed = bin.parent_path() / "share" / "brixol" / "assets";
+    if (fs::is_directory(installed, ec)) return installed.string();
+    return (bin / "assets").string();
   }();
   return dir;
 }

@@ -1,5 +1,5 @@
-// Where the game's pictures and sounds are: beside the executable (a build tree), or
-// under the install prefix.
+// Where the game's pictures and sounds are: under the install's share/ folder or beside the
+// executable (a build tree), both found from the executable's own place.
 #pragma once
 #include <string>
 

@@ -84,6 +84,18 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
 
 }  // namespace
 
+std::string FolderWriteProblem(const std::string& folder) {
+  std::string name = folder + "/.brixol-write-check-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return std::strerror(errno);
+  int error = 0;
+  // One byte needs a block of the disk, so a full disk shows here too.
+  if (::write(fd, "\n", 1) != 1 || ::fsync(fd) != 0) error = errno;
+  ::close(fd);
+  ::unlink(name.c_str());
+  return error ? std::strerror(error) : "";
+}
+
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

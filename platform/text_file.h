@@ -63,6 +63,10 @@ class LineReader {
 bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                           std::string& error);
 
+// Whether a new file can be written in a folder: tries one small file and removes it.
+// Empty when it can; otherwise why not ("Read-only file system", "No space left on device").
+std::string FolderWriteProblem(const std::string& folder);
+
 // Removes the temporary files that a save of `path` left behind when it was killed: plain
 // files of this user beside the file, named as WriteLinesAtomically names them (or, from
 // older versions, with the process id in place of the random characters).

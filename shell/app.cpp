@@ -13,6 +13,15 @@
 #include "shell/window_drag.h"
 
 namespace brixol {
+namespace {
+
+std::string SavesFailText(const std::string& why) {
+  const std::string folder = plat::CurrentDirectory();
+  return "Your high scores and keys cannot be saved in the folder " + (folder.empty() ? "/" : folder) + " (" + why +
+         "). You can play, but changes will not be kept.";
+}
+
+}  // namespace
 
 App::App(plat::Runtime& runtime, AppOptions options)
     : rt(runtime),
@@ -52,29 +61,48 @@ bool App::Startup() {
   rt.SetPassRate(PassRateOf(count));
   mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
   game.DropDelay = 17000;
-  // Saves cut short by a killed game left their temporary files: no other copy is saving.
-  plat::RemoveLeftoverTemporaries(kKeyFile);
-  plat::RemoveLeftoverTemporaries(kScoreFile);
-  const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
-  const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
-  keysWritable_ = keys.Writable();
-  tableWritable_ = table.Writable();
+  std::string problems;
+  if (!options_.dataFolderProblem.empty()) {
+    records::SetDefaultRecords(game.table);
+    keysWritable_ = tableWritable_ = false;
+    problems = options_.dataFolderProblem;
+    toldSavesFail_ = true;
+  } else {
+    // Saves cut short by a killed game left their temporary files: no other copy is saving.
+    plat::RemoveLeftoverTemporaries(kKeyFile);
+    plat::RemoveLeftoverTemporaries(kScoreFile);
+    const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
+    const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
+    keysWritable_ = keys.Writable();
+    tableWritable_ = table.Writable();
+    problems = keys.problem;
+    if (!table.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + table.problem;
+    // A folder the player cannot write to (read-only, full, not theirs) still plays: the
+    // files are read, and the player learns now that changes will not be kept.
+    const std::string why = plat::FolderWriteProblem(".");
+    if (!why.empty() && (keysWritable_ || tableWritable_)) {
+      std::cerr << "brixol: cannot write in " << plat::CurrentDirectory() << ": " << why << "\n";
+      problems += (problems.empty() ? "" : "\n\n") + SavesFailText(why);
+      toldSavesFail_ = true;
+    }
+  }
   game.ShowRecords();
   started_ = true;
   mainWindow.Show();
   // The player hears of a file that cannot be read once, in one box.
-  std::string problems = keys.problem;
-  if (!table.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + table.problem;
   if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
   return true;
 }
 
-void App::SaveTable() {
-  if (tableWritable_) records::SaveRecords(game.table, kScoreFile);
-}
+bool App::SaveTable() { return !tableWritable_ || records::SaveRecords(game.table, kScoreFile); }
 
-void App::SaveKeys() {
-  if (keysWritable_) records::SaveKeys(game.keys, kKeyFile);
+bool App::SaveKeys() { return !keysWritable_ || records::SaveKeys(game.keys, kKeyFile); }
+
+void App::TellSavesFail() {
+  if (toldSavesFail_) return;
+  toldSavesFail_ = true;
+  std::string why = plat::FolderWriteProblem(".");
+  rt.MsgBox(SavesFailText(why.empty() ? "the save failed" : why), "BRIXOL");
 }
 
 void App::QuitGame() {
@@ -112,8 +140,12 @@ void App::WireMainWindow() {
   };
   // A name that enters the table is kept at once: nothing that ends the game later (a
   // lost display, a crash) can take it back.
-  game.TableChanged = [this] { SaveTable(); };
-  keyDialog.BindingsChanged = [this] { SaveKeys(); };
+  game.TableChanged = [this] {
+    if (!SaveTable()) TellSavesFail();
+  };
+  keyDialog.BindingsChanged = [this] {
+    if (!SaveKeys()) TellSavesFail();
+  };
 
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
     game.GameOverTileMouseDown(index, button, shift, x, y);

@@ -25,6 +25,9 @@ struct AppOptions {
   std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
   // Every window shows this many times larger (1 to 4); 0: the display decides.
   int scale = 0;
+  // Set when the folder for the files could not be made or entered: what the player is
+  // told. No file is then read or written; the game plays with the defaults.
+  std::string dataFolderProblem;
 };
 
 class App {
@@ -38,8 +41,9 @@ class App {
   // Saves the table and the bindings, then ends the program.
   [[noreturn]] void QuitGame();
   // Each saves its file, unless the file was there but could not be read at start-up.
-  void SaveTable();
-  void SaveKeys();
+  // False when a save was tried and failed (the old file stays).
+  bool SaveTable();
+  bool SaveKeys();
 
   static constexpr const char* kKeyFile = "keys.brx";
   static constexpr const char* kScoreFile = "sco.brx";
@@ -55,11 +59,14 @@ class App {
  private:
   void WireMainWindow();
   void WireTitleBar();
+  // After a failed save during play: the player hears once that nothing can be kept.
+  void TellSavesFail();
 
   AppOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
   bool keysWritable_ = true, tableWritable_ = true;
+  bool toldSavesFail_ = false;
 };
 
 }  // namespace brixol

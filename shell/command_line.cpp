@@ -1,12 +1,40 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <optional>
 
 #ifndef BRIXOL_VERSION
 #define BRIXOL_VERSION "unknown"
 #endif
 
 namespace brixol {
+
+namespace {
+
+// The value of an option that takes one, given as "--name VALUE" or "--name=VALUE"; false
+// when `argument` is not that option. `i` moves past a separate value.
+bool OptionValue(const std::vector<std::string>& arguments, size_t& i, const std::string& name,
+                 std::optional<std::string>& value) {
+  const std::string& argument = arguments[i];
+  if (argument == name) {
+    value = i + 1 < arguments.size() ? std::optional<std::string>(arguments[++i]) : std::nullopt;
+    return true;
+  }
+  if (argument.rfind(name + "=", 0) == 0) {
+    value = argument.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+CommandLine Refusal(const std::string& error) {
+  CommandLine result;
+  result.action = CommandLine::Action::Refuse;
+  result.error = error;
+  return result;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
@@ -18,22 +46,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (argument == "--scale" || argument.rfind("--scale=", 0) == 0) {
-      const std::string value = argument == "--scale" ? (i + 1 < arguments.size() ? arguments[++i] : "")
-                                                      : argument.substr(8);
-      if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
-        result.action = CommandLine::Action::Refuse;
-        result.error = "--scale takes a whole number from 1 to 4";
-        return result;
+    std::optional<std::string> value;
+    if (OptionValue(arguments, i, "--scale", value)) {
+      if (!value || value->size() != 1 || (*value)[0] < '1' || (*value)[0] > '4') {
+        return Refusal("--scale takes a whole number from 1 to 4");
       }
-      result.scale = value[0] - '0';
+      result.scale = (*value)[0] - '0';
+    } else if (OptionValue(arguments, i, "--data-dir", value)) {
+      if (!value || value->empty()) return Refusal("option '--data-dir' needs a folder");
+      result.dataDir = *value;
     } else if (argument == "--version") {
       result.action = CommandLine::Action::ShowVersion;
+    } else if (argument == "--desktop") {
+      result.desktop = true;
     } else {
-      result.action = CommandLine::Action::Refuse;
-      result.error = argument.rfind('-', 0) == 0 ? "unknown option '" + argument + "'"
-                                                 : "unexpected argument '" + argument + "'";
-      return result;
+      return Refusal(argument.rfind('-', 0) == 0 ? "unknown option '" + argument + "'"
+                                                 : "unexpected argument '" + argument + "'");
     }
   }
   return result;
@@ -41,20 +69,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* GameVersion() { return BRIXOL_VERSION; }
 
-std::string UsageLine() { return "Usage: brixol [--help] [--version] [--scale N]"; }
+std::string UsageLine() { return "Usage: brixol [--help] [--version] [--scale N] [--data-dir DIR] [--desktop]"; }
 
 std::string HelpText() {
   return UsageLine() +
          "\n"
          "A falling-block puzzle game.\n"
          "\n"
-         "  -h, --help   show this help and exit\n"
-         "  --version    show the version and exit\n"
-         "  --scale N    show every window N times larger (1 to 4); by default the largest\n"
-         "               scale at which the game takes about half of the screen's height\n"
+         "  -h, --help       show this help and exit\n"
+         "  --version        show the version and exit\n"
+         "  --scale N        show every window N times larger (1 to 4); by default the\n"
+         "                   largest scale at which the game takes about half of the\n"
+         "                   screen's height\n"
+         "  --data-dir DIR   keep the files in DIR (made if missing)\n"
+         "  --desktop        keep the files in $XDG_DATA_HOME/brixol\n"
+         "                   (~/.local/share/brixol), as the menu entry does\n"
          "\n"
-         "The game keeps its key bindings (keys.brx) and its high-score table (sco.brx)\n"
-         "in the folder it is started from.\n";
+         "The game keeps its key bindings (keys.brx) and its high-score table (sco.brx),\n"
+         "and finds the player's own sounds, in the folder it is started from, unless\n"
+         "--data-dir or --desktop names another.\n";
 }
 
 int Answer(const CommandLine& commandLine) {

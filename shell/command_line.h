@@ -11,6 +11,10 @@ struct CommandLine {
   Action action = Action::Play;
   std::string error;  // Refuse: one line that says what was wrong
   int scale = 0;      // --scale N: 1 to 4; 0: chosen from the display
+  // Where keys.brx and sco.brx are kept: the working folder (neither set), the folder
+  // of --data-dir DIR, or the desktop's data folder (--desktop, as the menu entry starts it).
+  std::string dataDir;
+  bool desktop = false;
 };
 
 // Reads the arguments after the program's name.

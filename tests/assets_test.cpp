@@ -108,6 +108,18 @@ TEST_F(Assets, FilesAreInTheFormatsTheGameLoads) {
   }
   EXPECT_EQ(pictures, 69);  // every picture of the main window, the key dialog and the about box
 
+  // The desktop's icons: RGB PNGs, square, at the sizes of the icon theme.
+  for (uint32_t size : {16u, 32u, 48u, 64u, 128u, 256u}) {
+    SCOPED_TRACE(size);
+    const Bytes b = readAll(dir / ("icon" + std::to_string(size) + ".png"));
+    ASSERT_GE(b.size(), 33u);
+    EXPECT_EQ(tag(b, 1, 3), "PNG");
+    EXPECT_EQ(tag(b, 12, 4), "IHDR");
+    const auto big32 = [&](size_t at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
+    EXPECT_EQ(big32(16), size);
+    EXPECT_EQ(big32(20), size);
+  }
+
   for (const char* name : {"pose.wav", "enl\xC3\xA8ve.wav", "perd.wav"}) {
     SCOPED_TRACE(name);
     const Bytes b = readAll(dir / name);

@@ -1,10 +1,15 @@
 // The game's command line: what each argument asks for and what the game answers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/data_folder.h"
 
 namespace brixol {
 namespace {
@@ -23,6 +28,13 @@ TEST(CommandLine, EachArgumentAsksForItsAction) {
       {{"--version", "-x"}, Action::Refuse, "unknown option '-x'"},
       {{"sco.brx"}, Action::Refuse, "unexpected argument 'sco.brx'"},
       {{""}, Action::Refuse, "unexpected argument ''"},
+      {{"--data-dir", "/tmp/d"}, Action::Play, ""},
+      {{"--data-dir=/tmp/d"}, Action::Play, ""},
+      {{"--desktop"}, Action::Play, ""},
+      {{"--data-dir"}, Action::Refuse, "option '--data-dir' needs a folder"},
+      {{"--data-dir="}, Action::Refuse, "option '--data-dir' needs a folder"},
+      {{"--data-dir", ""}, Action::Refuse, "option '--data-dir' needs a folder"},
+      {{"--data-dir", "d", "x"}, Action::Refuse, "unexpected argument 'x'"},
   };
   for (const Case& c : cases) {
     const CommandLine got = ParseCommandLine(c.arguments);
@@ -55,8 +67,47 @@ TEST(CommandLine, ScaleTakesOneToFour) {
 TEST(CommandLine, TheHelpOpensWithTheUsageLineAndNamesEveryOption) {
   const std::string help = HelpText();
   EXPECT_EQ(help.substr(0, help.find('\n')), UsageLine());
-  for (const char* option : {"--help", "--version", "--scale"}) EXPECT_NE(help.find(option), std::string::npos) << option;
+  for (const char* option : {"--help", "--version", "--scale", "--data-dir", "--desktop"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
   EXPECT_STRNE(GameVersion(), "unknown");
+}
+
+TEST(CommandLine, TheFilesFolderComesFromTheOptionsAndTheDesktopsVariables) {
+  struct Case { std::vector<std::string> arguments; const char* xdg; const char* home; std::string folder; };
+  const Case cases[] = {
+      {{}, "/x", "/h", ""},  // from a terminal: the working folder, as always
+      {{"--data-dir", "d/e"}, "/x", "/h", "d/e"},
+      {{"--data-dir=/abs"}, nullptr, nullptr, "/abs"},
+      {{"--desktop"}, "/x", "/h", "/x/brixol"},
+      {{"--desktop"}, nullptr, "/h", "/h/.local/share/brixol"},
+      {{"--desktop"}, "", "/h", "/h/.local/share/brixol"},
+      {{"--desktop"}, "relative", "/h", "/h/.local/share/brixol"},
+      {{"--desktop"}, nullptr, nullptr, ""},
+      {{"--desktop", "--data-dir", "d"}, "/x", "/h", "d"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    ASSERT_EQ(line.action, Action::Play) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(DataFolderFor(line, c.xdg, c.home), c.folder) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CommandLine, TheFilesFolderIsMadeAndEnteredOrSaysWhyNot) {
+  namespace fs = std::filesystem;
+  const fs::path old = fs::current_path();
+  const fs::path base = fs::temp_directory_path() / ("brixol-folder-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");
+  EXPECT_EQ(fs::current_path(), base / "a/b");
+  EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");  // already there
+  std::ofstream((base / "file").string()) << "x";
+  const std::string problem = EnterDataFolder((base / "file/c").string());
+  EXPECT_NE(problem.find((base / "file/c").string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find("cannot be used"), std::string::npos) << problem;
+  EXPECT_EQ(fs::current_path(), base / "a/b");  // a failure stays where it was
+  fs::current_path(old);
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TempDir::~TempDir() {
 
 namespace {
 
-AppOptions OptionsFor(uint64_t count, uint64_t seed) {
+AppOptions OptionsFor(uint64_t count, uint64_t seed, const std::string& folderProblem) {
   AppOptions o;
+  o.dataFolderProblem = folderProblem;
   o.seed = seed;
   o.instanceLock.clear();
   o.measure = [count](SpeedWindow&, plat::Runtime&) { return count; };
@@ -57,11 +58,11 @@ AppOptions OptionsFor(uint64_t count, uint64_t seed) {
 
 }  // namespace
 
-Harness::Harness(uint64_t count, uint64_t seed, bool startUp)
+Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string& folderProblem)
     : headless(plat::MakeHeadlessRuntime()),
       backend(*headless.backend),
       rt(*headless.rt),
-      app(std::make_unique<App>(rt, OptionsFor(count, seed))),
+      app(std::make_unique<App>(rt, OptionsFor(count, seed, folderProblem))),
       g(app->game),
       f(app->mainWindow) {
   if (startUp) app->Startup();

@@ -54,7 +54,8 @@ class Harness {
  public:
   // count: the calibration count (SpeedFactor = count / 4000). With a count of 200 or
   // less every pass meets the window system, so scripted input lands on its exact pass.
-  explicit Harness(uint64_t count = 200, uint64_t seed = 1, bool startUp = true);
+  // folderProblem: as main() passes it when the files' folder cannot be used.
+  explicit Harness(uint64_t count = 200, uint64_t seed = 1, bool startUp = true, const std::string& folderProblem = "");
   ~Harness();
 
   TempDir dir;

@@ -90,5 +90,46 @@ TEST(Saving, WhatAKilledSaveLeftBehindIsClearedAtStartUp) {
   EXPECT_TRUE(fs::exists("notes.tmpAb3xYz"));
 }
 
+TEST(Saving, AFolderThatCannotBeUsedIsToldAndTheGamePlaysWithoutTouchingAFile) {
+  Harness h(200, 1, false, "The folder /nowhere cannot be used (Permission denied): your high scores and keys will not be kept.");
+  std::ofstream("sco.brx", std::ios::binary) << "not read";
+  ASSERT_TRUE(h.app->Startup());
+  ASSERT_EQ(h.backend.messages.size(), 1u);
+  EXPECT_NE(h.backend.messages[0].second.find("/nowhere"), std::string::npos);
+  EXPECT_EQ(h.g.table.HighNames[1], "-");  // the defaults, not the file of the working folder
+  h.PlayNewGame();
+  h.Click(h.f.closeButton[0], 10, 10);
+  h.Run();
+  ASSERT_TRUE(h.rt.Ended());
+  EXPECT_EQ(ReadBytes("sco.brx"), "not read");
+  EXPECT_FALSE(fs::exists("keys.brx"));
+  EXPECT_EQ(h.backend.messages.size(), 1u);
+}
+
+TEST(Saving, ASaveThatFailsDuringPlayIsToldOnceAndKeepsNothingWorse) {
+  Harness h;
+  ASSERT_TRUE(h.backend.messages.empty());
+  // sco.brx turned into a folder: no save can replace it, whoever runs the game.
+  fs::remove("sco.brx");
+  fs::create_directories("sco.brx/inside");
+  h.Deadline();
+  h.PlayNewGame();
+  h.Type(h.f, "AMY");
+  h.KeyDown(h.f, 13);  // the name enters the table and its save fails
+  h.Deadline();
+  h.Run();
+  h.PlayNewGame();
+  h.Type(h.f, "BOB");
+  h.KeyDown(h.f, 13);  // a second failure says nothing more
+  h.Deadline();
+  h.Run();
+  ASSERT_FALSE(h.rt.Ended());
+  ASSERT_EQ(h.backend.messages.size(), 1u);
+  EXPECT_NE(h.backend.messages[0].second.find("cannot be saved in the folder " + fs::current_path().string()),
+            std::string::npos)
+      << h.backend.messages[0].second;
+  EXPECT_TRUE(fs::is_directory("sco.brx/inside"));
+}
+
 }  // namespace
 }  // namespace brixol::test

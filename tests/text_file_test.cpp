@@ -237,4 +237,13 @@ TEST_F(TextFileTest, InstanceLockKeepsASecondCopyOutUntilReleased) {
   ::unsetenv("BRIXOL_LOCK_DIR");
 }
 
+TEST_F(TextFileTest, AFolderIsCheckedForWritingWithoutLeavingAFile) {
+  EXPECT_EQ(plat::FolderWriteProblem(dir_.Path().string()), "");
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_EQ(plat::FolderWriteProblem((dir_.Path() / "missing").string()), "No such file or directory");
+  WriteBytes("plain", "x");
+  EXPECT_EQ(plat::FolderWriteProblem((dir_.Path() / "plain").string()), "Not a directory");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"plain"});
+}
+
 }  // namespace

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(g++ make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev)
+  packages+=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev
+             desktop-file-utils appstream dpkg-dev man-db)
 fi
 
 missing=()

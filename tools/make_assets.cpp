@@ -573,6 +573,62 @@ std::vector<uint8_t> encodeBmp(const Image& img) {
   return v;
 }
 
+// An RGB PNG, its pixels in stored (uncompressed) deflate blocks: no library needed, and
+// the desktop's icon themes read it.
+uint32_t crc32Of(const std::vector<uint8_t>& v, size_t from) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = from; i < v.size(); ++i) {
+    crc ^= v[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putBig32(std::vector<uint8_t>& v, uint32_t x) {
+  for (int shift = 24; shift >= 0; shift -= 8) v.push_back(uint8_t(x >> shift));
+}
+
+void pngChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+  putBig32(out, uint32_t(data.size()));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  putBig32(out, crc32Of(out, start));
+}
+
+std::vector<uint8_t> encodePng(const Image& img) {
+  std::vector<uint8_t> raw;
+  for (int y = 0; y < img.h; ++y) {
+    raw.push_back(0);  // no filter
+    for (int x = 0; x < img.w; ++x) {
+      const Rgb& c = img.at(x, y);
+      raw.insert(raw.end(), {toByte(c.r), toByte(c.g), toByte(c.b)});
+    }
+  }
+  std::vector<uint8_t> z = {0x78, 0x01};
+  uint32_t a = 1, b = 0;
+  for (uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const size_t n = std::min<size_t>(65535, raw.size() - at);
+    z.push_back(at + n == raw.size() ? 1 : 0);
+    z.insert(z.end(), {uint8_t(n), uint8_t(n >> 8), uint8_t(~n), uint8_t(~n >> 8)});
+    z.insert(z.end(), raw.begin() + long(at), raw.begin() + long(at + n));
+  }
+  putBig32(z, (b << 16) | a);
+  std::vector<uint8_t> header;
+  putBig32(header, uint32_t(img.w));
+  putBig32(header, uint32_t(img.h));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  pngChunk(out, "IHDR", header);
+  pngChunk(out, "IDAT", z);
+  pngChunk(out, "IEND", {});
+  return out;
+}
+
 constexpr int kRate = 22050;
 
 // Mono 16-bit PCM WAV; samples are in -1..1.
@@ -623,7 +679,8 @@ Image titleBar() {
 
 void drawTPiece(Image& img, int x0, int y0, int cell) {
   const Rgb dark = rgb(52, 50, 44);
-  const int rim = cell >= 9 ? 2 : 1;
+  // The rim grows with the cell, so a large icon keeps the small one's look.
+  const int rim = std::max(cell >= 9 ? 2 : 1, cell / 5);
   for (int i = 0; i < 3; ++i) drawBlock(img, x0 + i * cell, y0, cell, dark, rim);
   drawBlock(img, x0 + cell, y0 + cell, cell, dark, rim);
 }
@@ -634,7 +691,8 @@ Image icon(int size) {
     const double v = (x + y) / (2.0 * (size - 1));
     c = mix(rgb(158, 156, 60), rgb(104, 102, 28), v);
   });
-  const int cell = size == 20 ? 6 : 10;
+  // Drawn at each size on whole pixels, never scaled, so every size stays crisp.
+  const int cell = size == 20 ? 6 : (size * 10 + 16) / 32;
   drawTPiece(img, (size - 3 * cell) / 2, (size - 2 * cell) / 2, cell);
   return img;
 }
@@ -1026,6 +1084,7 @@ struct Output {
     }
   }
   void picture(const std::string& name, const Image& img) { save(name, encodeBmp(img)); }
+  void png(const std::string& name, const Image& img) { save(name, encodePng(img)); }
   void sound(const std::string& name, const std::vector<double>& s) { save(name, encodeWav(s)); }
 };
 
@@ -1044,6 +1103,8 @@ int main(int argc, char** argv) {
   out.picture("barre.bmp", titleBar());
   out.picture("icon.bmp", icon(20));
   out.picture("icon32.bmp", icon(32));
+  // The desktop's icons (installed into the hicolor theme), the same drawing at each size.
+  for (int size : {16, 32, 48, 64, 128, 256}) out.png("icon" + std::to_string(size) + ".png", icon(size));
   out.picture("bar_rest.bmp", barButton(false, false));
   out.picture("bar_pressed.bmp", barButton(false, true));
   out.picture("croix_rest.bmp", barButton(true, false));

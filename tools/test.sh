@@ -12,6 +12,13 @@ version=$(bash "$root/tools/play.sh" --version)
 echo "The start command builds and starts: $version"
 [[ $version == "brixol "* ]]
 
+# The Debian package of that same build, its facts and its contents in the log.
+(cd "$root/build" && cpack -G DEB >/dev/null)
+package=$(ls "$root"/build/brixol_*.deb)
+echo "The Debian package: $package"
+dpkg-deb --info "$package" | grep -E '^ (Package|Version|Section|Depends):'
+dpkg-deb --contents "$package"
+
 run_suite() {  # folder, extra cmake options...
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_WERROR=ON "$@" >/dev/null
