@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/sdl_backend.h"
+#include "tests/sdl_display.h"
 #include "platform/sound_file.h"
 
 namespace plat {
@@ -465,9 +466,7 @@ TEST(TextTest, MeasuresAndRendersWithTheSystemSansFace) {
 class SdlBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-    if (SDL_VideoInit(nullptr) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-    SDL_VideoQuit();
+    if (const std::string why = test::WhyNoDisplay(); !why.empty()) GTEST_SKIP() << why;
     backend_ = MakeSdlBackend();
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdl_backend.h"
+#include "tests/sdl_display.h"
 
 namespace plat {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 class SdlGamepad : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no DISPLAY";
-    if (SDL_VideoInit(nullptr) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-    SDL_VideoQuit();
+    if (const std::string why = test::WhyNoDisplay(); !why.empty()) GTEST_SKIP() << why;
     backend_ = MakeSdlBackend();
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;

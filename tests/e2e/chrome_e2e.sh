@@ -33,16 +33,7 @@ check "the dialog is still open" window_shown KEY
 click_at $((266 + 128 + 20)) $((78 + 69 + 12))
 xdotool key a
 sleep 0.3
-# The ok button (144, 224) closes the dialog and gives the main window back.
-click_at $((266 + 144 + 40)) $((78 + 224 + 14))
-check "the ok button closes the key dialog" window_gone KEY
-
-# The close button (281, 1) saves the bindings and ends the game.
-click_at 557 89
-check "the close button ends the game" wait_gone "$GAME_PID" 10
-GAME_PID=
-printf '37\r\n65\r\n89\r\n88\r\n40\r\n32\r\n' >"$GAME_DIR/expected_keys"
-check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
+close_dialog_and_quit_with_a_for_move_right
 
 # --- The about box: press on the icon, move down into the menu's lower half, release. ---
 check "the game starts again in the same folder" relaunch

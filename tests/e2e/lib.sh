@@ -75,6 +75,18 @@ click_at() {  # x y on the screen
   sleep 0.3
 }
 
+# The key dialog's ok button closes it; the main window's close button then saves and ends
+# the game, whose keys.brx must hold the defaults with 65 (the A key) for "Move right".
+close_dialog_and_quit_with_a_for_move_right() {
+  click_at $((266 + 144 + 40)) $((78 + 224 + 14))  # the ok button (144, 224)
+  check "the ok button closes the key dialog" window_gone KEY
+  click_at 557 89  # the close button (281, 1)
+  check "the close button ends the game" wait_gone "$GAME_PID" 10
+  GAME_PID=
+  printf '37\r\n65\r\n89\r\n88\r\n40\r\n32\r\n' >"$GAME_DIR/expected_keys"
+  check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
+}
+
 wait_gone() {  # pid, seconds
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1

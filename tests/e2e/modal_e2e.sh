@@ -39,15 +39,7 @@ check "a click on the main window leaves the dialog above it" settles_to "BRIXOL
 check "and gives the focus to the dialog" settles_to KEY focused
 check "the dialog's grey background still shows" test "$(pixel 501 178)" = "$dialog_grey"
 
-# The row still waits: the letter A binds code 65; the ok button (144, 224) closes the dialog.
+# The row still waits: the letter A binds code 65.
 xdotool key a
 sleep 0.3
-click_at $((266 + 144 + 40)) $((78 + 224 + 14))
-check "the ok button closes the key dialog" window_gone KEY
-
-# The close button (281, 1) saves the bindings and ends the game.
-click_at 557 89
-check "the close button ends the game" wait_gone "$GAME_PID" 10
-GAME_PID=
-printf '37\r\n65\r\n89\r\n88\r\n40\r\n32\r\n' >"$GAME_DIR/expected_keys"
-check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
+close_dialog_and_quit_with_a_for_move_right
