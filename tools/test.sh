@@ -25,7 +25,7 @@ run_suite() {  # folder, extra cmake options...
   cmake --build "$dir" -j "$jobs"
   # The window back end's own tests want a display: they get a private Xvfb. The
   # end-to-end tests start one of their own.
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -j "$jobs")
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs")
 }
 
 run_suite "$root/build-tests" -DBRIXOL_GAME_EXE="$root/build/brixol"

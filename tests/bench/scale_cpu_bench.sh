@@ -23,7 +23,7 @@ measure() {
 }
 
 fd_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$fd_file")"

@@ -23,7 +23,7 @@ sleep 0.5
 click_at 271 83
 check "a click on the icon opens the key dialog" window_shown KEY
 check "the dialog lies on the main window's top-left corner, 246 x 266" geometry_is KEY 266,78 246x266
-check "the dialog's background is grey 218,217,217" test "$(pixel 501 178)" = "218,217,217"
+check "the dialog's background is grey 218,217,217" settles_to 218,217,217 pixel 501 178
 # While the dialog is open the main window takes no input: its close button does nothing.
 click_at 557 89
 check "the main window's close button does nothing while the dialog is open" kill -0 "$GAME_PID"
@@ -45,7 +45,7 @@ sleep 0.2
 xdotool mouseup 1
 check "the menu's lower half opens the about box" window_shown Form2
 check "the box stands at (319, 150), 237 x 217" geometry_is Form2 319,150 237x217
-check "the box's background is black" test "$(pixel 329 300)" = "0,0,0"
+check "the box's background is black" settles_to 0,0,0 pixel 329 300
 check "the menu opened no key dialog" window_gone KEY
 # The OK button's hot area lies at (190, 188) in the box.
 click_at $((319 + 190 + 20)) $((150 + 188 + 10))

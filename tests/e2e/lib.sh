@@ -13,7 +13,9 @@ check() {  # description, then a command that must succeed
 start_display() {
   local fd_file
   fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  # -noreset: without it the server resets whenever its last client leaves (the readiness
+  # probe below), and a client that connects during the reset is turned away.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$fd_file")"
@@ -124,13 +126,21 @@ focused() { xprop -id "$(xdotool getactivewindow)" _NET_WM_NAME | sed -nE 's/.*=
 
 settles_to() {  # a command's expected output, the command; a busy machine may take a moment
   local want=$1 got; shift
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     got=$("$@")
     [[ "$got" == "$want" ]] && return 0
     sleep 0.1
   done
   echo "  $*: \"$got\""
   return 1
+}
+
+eventually() {  # a command that must succeed within 10 s; a busy machine draws late
+  local until=$((SECONDS + 10))
+  until "$@"; do
+    [[ $SECONDS -ge $until ]] && return 1
+    sleep 0.1
+  done
 }
 
 pixel() {  # x y on the screen -> "r,g,b"

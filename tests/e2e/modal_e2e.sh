@@ -37,7 +37,7 @@ check "Enter closes the Warning box" settles_to "BRIXOL KEY" stacking
 click_at $on_main
 check "a click on the main window leaves the dialog above it" settles_to "BRIXOL KEY" stacking
 check "and gives the focus to the dialog" settles_to KEY focused
-check "the dialog's grey background still shows" test "$(pixel 501 178)" = "$dialog_grey"
+check "the dialog's grey background still shows" settles_to "$dialog_grey" pixel 501 178
 
 # The row still waits: the letter A binds code 65.
 xdotool key a

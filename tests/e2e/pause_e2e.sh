@@ -13,6 +13,10 @@ wy=78
 at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
 
 red_of() { pixel "$@" | cut -d, -f1; }
+red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
+red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
+box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
+box_closed() { ! box_open; }
 
 # Pixels darker than 60 in every channel in a w x h area of the window at (x, y): the
 # black text of the records table. The bare well there is a grey of about 100.
@@ -36,41 +40,32 @@ sleep 1
 
 # --- The pause key before any game: the overlay and the table over it, then neither. ---
 xdotool key Pause
-sleep 0.5
-r=$(red_of $overlay_point)
-check "the pause key shows the overlay over the well (red $r)" test "$r" -gt 120
+check "the pause key shows the overlay over the well" eventually red_above $overlay_point 120
 n=$(dark_pixels $table_area)
 check "the records table stands on the overlay ($n dark pixels)" test "$n" -gt 40
 xdotool key Pause
-sleep 0.5
-r=$(red_of $overlay_point)
-check "the pause key again hides the overlay (red $r)" test "$r" -lt 100
+check "the pause key again hides the overlay" eventually red_below $overlay_point 100
 n=$(dark_pixels $table_area)
 check "and the table ($n dark pixels)" test "$n" -eq 0
 
 # --- A game dropped to its end: space drops each piece where it appears. ---
 xdotool mousemove $(at 42 402) click 1
 sleep 0.5
-r=$(red_of $corner_point)
-check "the new game starts in an empty well (red $r)" test "$r" -lt 80
+check "the new game starts in an empty well" eventually red_below $corner_point 80
 for _ in $(seq 60); do
   [[ $(red_of $corner_point) -gt 100 ]] && break
   xdotool key space
   sleep 0.3
 done
-sleep 0.5
-r=$(red_of $corner_point)
-check "the game ends and tiles fill the well (red $r)" test "$r" -gt 100
-check "the name box opens, light grey 233" test "$(pixel $box_point)" = "233,233,233"
+check "the game ends and tiles fill the well" eventually red_above $corner_point 100
+check "the name box opens, light grey 233" eventually box_open
 
 # --- A name with a space in it, then Enter: the box takes "AB" and the next game starts. ---
 xdotool type --delay 50 "A B"
 sleep 0.3
 xdotool key Return
-sleep 0.5
-check "Enter closes the name box" test "$(pixel $box_point)" != "233,233,233"
-r=$(red_of $corner_point)
-check "and the next game starts in an emptied well (red $r)" test "$r" -lt 80
+check "Enter closes the name box" eventually box_closed
+check "and the next game starts in an emptied well" eventually red_below $corner_point 80
 
 # --- The close button (281, 1) saves the table: "AB" with the 0 points of the first game
 # in place 1. Every character is its code in a field of four, seven per line, CR LF after

@@ -14,7 +14,7 @@ check "it is 302 x 451" grep -q "Geometry: 302x451" <<<"$geometry"
 # Borderless: the window manager-free display shows it exactly at its place, so the
 # one-pixel black frame is at the window's corner and the title bar is blue-violet.
 sleep 0.5
-check "the frame's corner is black" test "$(pixel 266 78)" = "0,0,0"
+check "the frame's corner is black" settles_to 0,0,0 pixel 266 78
 IFS=, read -r r g b <<<"$(pixel 366 81)"
 check "the title bar is blue-violet ($r,$g,$b)" test "$b" -gt 120 -a "$b" -gt "$g"
 IFS=, read -r r g b <<<"$(pixel 372 120)"
