@@ -61,8 +61,8 @@ void HeadlessBackend::MessageBox(int parentWindow, const std::string& title, con
   if (onMessageBox) onMessageBox();
 }
 
-HeadlessRuntime MakeHeadlessRuntime() {
-  auto backend = std::make_unique<HeadlessBackend>();
+HeadlessRuntime MakeHeadlessRuntime(bool skipQuietMeetings) {
+  auto backend = std::make_unique<HeadlessBackend>(skipQuietMeetings);
   HeadlessBackend* raw = backend.get();
   auto rt = std::make_unique<Runtime>(std::move(backend));
   Runtime* r = rt.get();

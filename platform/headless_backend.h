@@ -26,6 +26,10 @@ class HeadlessBackend : public Backend {
     int modalFor = 0;  // the window it belongs to, 0: none
   };
 
+  // skipQuietMeetings: the pump may step over meetings at which nothing can happen, as it
+  // does on a display (for replaying at full speed; scripted input wants every meeting).
+  explicit HeadlessBackend(bool skipQuietMeetings = false) : skipQuietMeetings_(skipQuietMeetings) {}
+
   // Where the pump stands; events scheduled for a later pass wait until then.
   void SetPassSource(std::function<uint64_t()> passes) { passes_ = std::move(passes); }
   void At(uint64_t pass, RawEvent e);
@@ -55,6 +59,7 @@ class HeadlessBackend : public Backend {
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override;
   double Now() override { return now_; }
   void SleepUntil(double when) override;
+  bool WaitsForEvents() const override { return skipQuietMeetings_; }
   double RefreshInterval() override { return 1.0 / 60; }
   void MessageBox(int parentWindow, const std::string& title, const std::string& text) override;
   void PlaySound(const Sound&) override { ++soundsPlayed; }
@@ -72,6 +77,7 @@ class HeadlessBackend : public Backend {
   std::map<int, Window> windows_;
   int nextId_ = 1;
   double now_ = 0;
+  bool skipQuietMeetings_ = false;
 };
 
 // A run time on the headless back end, wired so that scripted passes work.
@@ -79,6 +85,6 @@ struct HeadlessRuntime {
   HeadlessBackend* backend;
   std::unique_ptr<Runtime> rt;
 };
-HeadlessRuntime MakeHeadlessRuntime();
+HeadlessRuntime MakeHeadlessRuntime(bool skipQuietMeetings = false);
 
 }  // namespace plat

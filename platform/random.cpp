@@ -39,6 +39,12 @@ std::uint64_t Random::NextBits() {
   return result;
 }
 
+bool Random::SetState(const std::array<std::uint64_t, 4>& state) {
+  if ((state[0] | state[1] | state[2] | state[3]) == 0) return false;
+  state_ = state;
+  return true;
+}
+
 double Random::Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
 }  // namespace plat

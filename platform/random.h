@@ -21,6 +21,11 @@ class Random {
   // Uniform in [0, 1), 53 bits.
   double Next();
 
+  // The whole state, so that a recorded game can start again from where it started.
+  std::array<std::uint64_t, 4> State() const { return state_; }
+  // An all-zero state (never reached by the generator) is refused: the result is false.
+  bool SetState(const std::array<std::uint64_t, 4>& state);
+
  private:
   std::uint64_t NextBits();
 

@@ -53,7 +53,25 @@ void Runtime::RestartClock() {
   clockBasePass_ = passes_;
 }
 
+void Runtime::SetPassCount(uint64_t passes, uint64_t nextMeeting) {
+  passes_ = passes;
+  nextMeeting_ = nextMeeting > passes ? nextMeeting : passes + 1;
+  RestartClock();
+}
+
+void Runtime::SetClockSpeed(double speed) {
+  speed_ = speed > 0 ? speed : 1;
+  RestartClock();
+}
+
+void Runtime::SetReplayDue(uint64_t pass) { replayDue_ = pass; }
+
+void Runtime::RunReplayDue() {
+  if (passes_ >= replayDue_ && ReplayDue) ReplayDue();
+}
+
 void Runtime::DoEvents() {
+  RunReplayDue();  // what is due where a wait starts comes before its first pass
   ++passes_;
   if (passes_ >= nextMeeting_) {
     nextMeeting_ = passes_ + perMeeting_;
@@ -70,7 +88,8 @@ uint64_t Runtime::StepPasses(uint64_t most) {
   }
   // The stretch crosses the meetings first, first + perMeeting_, ..., last.
   constexpr uint64_t kNoEnd = std::numeric_limits<uint64_t>::max();
-  const uint64_t end = most > kNoEnd - start ? kNoEnd : start + most;
+  uint64_t end = most > kNoEnd - start ? kNoEnd : start + most;
+  end = std::min(end, std::max(replayDue_, nextMeeting_));  // never past what a replay has due
   const uint64_t first = nextMeeting_;
   const uint64_t last = first + (end - first) / perMeeting_ * perMeeting_;
   const bool quiet = last > first && passRate_ > 0 && waitsForEvents_;
@@ -82,7 +101,7 @@ uint64_t Runtime::StepPasses(uint64_t most) {
 }
 
 double Runtime::DueOf(uint64_t pass) const {
-  return clockBase_ + static_cast<double>(pass - clockBasePass_) / passRate_;
+  return clockBase_ + static_cast<double>(pass - clockBasePass_) / (passRate_ * speed_);
 }
 
 bool Runtime::FrameWanted() const {
@@ -108,7 +127,7 @@ uint64_t Runtime::QuietMeetings(uint64_t first, uint64_t last) {
   }
   uint64_t meeting = first;
   if (now > DueOf(first)) {
-    const double behind = std::ceil((now - DueOf(first)) * passRate_ / static_cast<double>(perMeeting_));
+    const double behind = std::ceil((now - DueOf(first)) * passRate_ * speed_ / static_cast<double>(perMeeting_));
     const uint64_t most = (last - first) / perMeeting_;
     const uint64_t k =
         behind >= static_cast<double>(most) ? most : std::min(most, static_cast<uint64_t>(behind));
@@ -129,7 +148,17 @@ void Runtime::Meet() {
       RestartClock();
     }
   }
+  RunReplayDue();
   HandlePendingEvents();
+  if (ClockHeld && ClockHeld()) HoldWhileAsked();
+}
+
+void Runtime::HoldWhileAsked() {
+  while (ClockHeld && ClockHeld()) {
+    backend_->WaitForEvent(backend_->Now() + 0.1);
+    HandlePendingEvents();
+  }
+  RestartClock();  // the held time is not caught up
 }
 
 void Runtime::HandlePendingEvents() {

@@ -53,6 +53,21 @@ class Runtime {
   // game started meanwhile) are not counted.
   uint64_t StepPasses(uint64_t most);
 
+  // --- Replays ------------------------------------------------------------------
+  // Puts the pump at a pass count and its next meeting, as a recorded game found them.
+  void SetPassCount(uint64_t passes, uint64_t nextMeeting);
+  uint64_t NextMeeting() const { return nextMeeting_; }
+  // The virtual clock runs `speed` times faster than the real one (1: as recorded).
+  // Passes and meetings stay where they are; only the sleeps between them shorten.
+  void SetClockSpeed(double speed);
+  // ReplayDue runs, as a handler would, once the pump reaches `pass`: at the meeting of
+  // that pass, or before the first pass of a wait that starts there. No wait steps past it.
+  void SetReplayDue(uint64_t pass);
+  std::function<void()> ReplayDue;
+  // While ClockHeld answers true after a meeting's events, the pump handles events but
+  // makes no pass: the virtual clock stands still (a viewer pausing a replay).
+  std::function<bool()> ClockHeld;
+
   // With no wait running: blocks on the event queue and handles events until the
   // program ends (ProgramEnd is caught here) or, headless, the queue runs dry.
   void Run();
@@ -95,6 +110,8 @@ class Runtime {
   double DueOf(uint64_t pass) const;  // the real time at which the virtual clock reads `pass`
   bool FrameWanted() const;
   void RestartClock();  // the virtual clock reads passes_ at the real time now
+  void RunReplayDue();
+  void HoldWhileAsked();
   void Dispatch(const RawEvent& e);
   void DispatchMouse(Form& f, const RawEvent& e);
   void DispatchKey(Form& f, const RawEvent& e);
@@ -108,6 +125,8 @@ class Runtime {
   std::vector<Form*> forms_;
 
   double passRate_ = 0;
+  double speed_ = 1;
+  uint64_t replayDue_ = UINT64_MAX;
   uint64_t perMeeting_ = 1;
   uint64_t passes_ = 0;
   uint64_t nextMeeting_ = 1;

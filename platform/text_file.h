@@ -42,6 +42,9 @@ class LineReader {
   // of the file or when the line is longer than `maxLength` (the rest is not read), and
   // FileUnreadable on a read error.
   std::string ReadLine(std::size_t maxLength = std::numeric_limits<std::size_t>::max());
+  // Whether every line has been read (reads ahead when it must; FileUnreadable on a read
+  // error).
+  bool AtEnd() { return begin_ == end_ && !Fill(); }
 
  private:
   bool Fill();  // false at the end of the file
