@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "play/game_state.h"
 #include "play/play_view.h"
+#include "records/recording.h"
 
 namespace brixol {
 
@@ -64,8 +65,17 @@ class Game : public GameState {
   void ReleaseSprite(int32_t index);
   void ReleaseAllSprites();  // every sprite the game still shows
 
-  // Called when a name has entered the table (the shell saves it).
-  std::function<void()> TableChanged;
+  // Called when a name has entered the table at `place` (1 to 3; the shell saves it).
+  std::function<void(int place)> TableChanged;
+
+  // --- Hooks for whoever records games (the shell sets them) -------------------------
+  std::function<void()> NewGameAsked;  // a new game is about to reset everything
+  std::function<void()> PlayBegins;    // the new game is set up; its first piece is drawn next
+  std::function<void()> ToppedOut;     // the game is over; its well is not cleared yet
+
+  // What the game has come to so far: its pieces, the counters and a digest of the well.
+  // The ending and the end pass are left for the caller.
+  records::GameResult Outcome() const;
 
   // --- Counters: the label captions are the values ------------------------------------
   static double CounterValue(const plat::Label& label);
@@ -91,6 +101,7 @@ class Game : public GameState {
   bool restartPending_ = false;
   bool piecePrepared_ = false;  // the new game's first piece already has its sprites
   uint64_t landings_ = 0;
+  uint64_t landingsAtStart_ = 0;  // of the game now running or last played
 };
 
 }  // namespace brixol

@@ -25,6 +25,7 @@ void Game::CheckTop() {
   if (!over) return;
   GameOver = true;
   GameOverRunning = true;
+  if (ToppedOut) ToppedOut();
   GameOverSequence();
 }
 

@@ -17,9 +17,10 @@ void Game::Qualify() {
 void Game::CommitName() {
   const std::string& name = view.nameEntry.Name();
   if (name.empty()) return;
-  if (!records::Enter(table, name, view.pointsCounter.Caption())) return;
+  const int place = records::Enter(table, name, view.pointsCounter.Caption());
+  if (place == 0) return;
   ShowRecords();
-  if (TableChanged) TableChanged();
+  if (TableChanged) TableChanged(place);
 }
 
 void Game::ShowRecords() {

@@ -29,6 +29,8 @@ void NameEntry::Hide() {
   label_->SetVisible(false);
 }
 
+void NameEntry::MakeReadOnly() { box_->SetEnabled(false); }
+
 void NameEntry::HandleKeys(std::function<void()> enter) {
   // Spaces never enter the box: the score file could not keep them.
   box_->KeyPress = [box = box_](int& keyAscii) { box->SetLocked(keyAscii == kSpace); };

@@ -20,6 +20,10 @@ class NameEntry {
   bool Shown() const { return box_->Visible(); }
   const std::string& Name() const { return box_->Text(); }
 
+  // A replay shows the name as it was entered; the box then takes no keys.
+  void SetName(const std::string& name) { box_->SetText(name); }
+  void MakeReadOnly();
+
   // The box's keys: a space is refused, and Enter while the box shows calls `enter`.
   void HandleKeys(std::function<void()> enter);
 

@@ -5,6 +5,7 @@ namespace brixol {
 
 void Game::NewGame() {
   if (GameOverRunning) return;  // the game-over fill is running
+  if (NewGameAsked) NewGameAsked();
   for (int k = 1; k <= 3; ++k) {
     view.tableTitles[k].SetVisible(false);
     view.tableNames[k].SetVisible(false);
@@ -33,6 +34,8 @@ void Game::NewGame() {
   Grid.Fill(0);
   GridSprite.Fill(0);
   FirstPiece = true;
+  landingsAtStart_ = landings_;
+  if (PlayBegins) PlayBegins();
   ChooseNext();
   SpawnPiece();
 }

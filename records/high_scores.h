@@ -14,7 +14,8 @@ bool Qualifies(const HighScoreTable& table, std::string_view points);
 
 // Enters `name` with `points` at the first place whose score is not above the points (so
 // a tie goes above the older entry); the places below move down one and the third drops
-// out. When every score is above the points nothing changes and the result is false.
-bool Enter(HighScoreTable& table, const std::string& name, const std::string& points);
+// out. The result is the place (1 to 3); when every score is above the points nothing
+// changes and the result is 0.
+int Enter(HighScoreTable& table, const std::string& name, const std::string& points);
 
 }  // namespace records

@@ -14,6 +14,7 @@ namespace records {
 // Index 1 is the best place; index 0 is unused.
 struct HighScoreTable {
   std::array<std::string, 4> HighScores, HighNames;
+  bool operator==(const HighScoreTable&) const = default;
 };
 
 // "0" for the three scores and "-" for the three names.

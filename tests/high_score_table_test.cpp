@@ -25,22 +25,24 @@ TEST(HighScoreTable, PointsEnterAboveEveryScoreTheyAreNotBelow) {
     Places scores;
     const char* points;
     bool qualifies;
+    int place;  // where the entry goes (0: nowhere)
     Places scoresAfter, namesAfter;
   };
   const Places kNames{"Ann", "Bob", "Cy"};
   const Case cases[] = {
-      {"a tie goes above the older entry", {"500", "400", "300"}, "400", true, {"500", "400", "400"}, {"Ann", "Dee", "Bob"}},
-      {"first place", {"500", "400", "300"}, "900", true, {"900", "500", "400"}, {"Dee", "Ann", "Bob"}},
-      {"below the third", {"500", "400", "300"}, "299", false, {"500", "400", "300"}, kNames},
+      {"a tie goes above the older entry", {"500", "400", "300"}, "400", true, 2, {"500", "400", "400"}, {"Ann", "Dee", "Bob"}},
+      {"first place", {"500", "400", "300"}, "900", true, 1, {"900", "500", "400"}, {"Dee", "Ann", "Bob"}},
+      {"third place", {"500", "400", "300"}, "350", true, 3, {"500", "400", "350"}, {"Ann", "Bob", "Dee"}},
+      {"below the third", {"500", "400", "300"}, "299", false, 0, {"500", "400", "300"}, kNames},
       // Scores compare by the number they start with; the entry keeps the text it was given.
-      {"texts read by their leading number", {"500 pts", "abc", "-"}, "0", true, {"500 pts", "0", "abc"},
+      {"texts read by their leading number", {"500 pts", "abc", "-"}, "0", true, 2, {"500 pts", "0", "abc"},
        {"Ann", "Dee", "Bob"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     records::HighScoreTable table = TableOf(c.scores, kNames);
     EXPECT_EQ(records::Qualifies(table, c.points), c.qualifies);
-    EXPECT_EQ(records::Enter(table, "Dee", c.points), c.qualifies);
+    EXPECT_EQ(records::Enter(table, "Dee", c.points), c.place);
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(table.HighScores[k], c.scoresAfter[k - 1]) << "place " << k;
       EXPECT_EQ(table.HighNames[k], c.namesAfter[k - 1]) << "place " << k;
