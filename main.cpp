@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,11 +12,54 @@
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "shell/replay_check.h"
+
+namespace {
+
+// Shows a recorded game in the main window until the viewer closes it. Reads and writes
+// no file but the recording.
+int WatchRecording(const brixol::CommandLine& commandLine) {
+  records::Recording recording;
+  std::string error;
+  if (!records::LoadRecording(commandLine.recordingFile, recording, error)) {
+    std::fprintf(stderr, "brixol: %s\n", error.c_str());
+    return 2;
+  }
+  try {
+    plat::Runtime rt(plat::MakeSdlBackend());
+    brixol::AppOptions options;
+    options.instanceLock.clear();  // a replay may be watched beside a game
+    options.scale = commandLine.scale;
+    options.replay = &recording;
+    options.replaySpeed = commandLine.speed;
+    brixol::App app(rt, options);
+    const std::string why = app.StartReplay();
+    if (!why.empty()) {
+      std::fprintf(stderr, "brixol: %s: %s\n", commandLine.recordingFile.c_str(), why.c_str());
+      return 2;
+    }
+    try {
+      app.PlayReplay();
+    } catch (const plat::ProgramEnd&) {
+      return 0;  // the viewer closed the window
+    }
+    rt.Run();
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brixol: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const brixol::CommandLine commandLine =
       brixol::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (commandLine.action != brixol::CommandLine::Action::Play) return brixol::Answer(commandLine);
+  using Action = brixol::CommandLine::Action;
+  if (commandLine.action == Action::Check) return brixol::CheckRecordingFile(commandLine.recordingFile, std::cout, std::cerr);
+  if (commandLine.action == Action::Watch) return WatchRecording(commandLine);
+  if (commandLine.action != Action::Play) return brixol::Answer(commandLine);
   // The files' folder is entered before anything else, so every file the game reads or
   // writes, and the player's own sounds, are looked for there.
   std::string folderProblem;

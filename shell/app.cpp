@@ -8,8 +8,10 @@
 #include "records/key_bindings.h"
 #include "records/score_file.h"
 #include "shell/icon_menu.h"
+#include "shell/game_input.h"
 #include "shell/pause.h"
 #include "shell/picture_button.h"
+#include "shell/replay_player.h"
 #include "shell/window_drag.h"
 
 namespace brixol {
@@ -30,6 +32,7 @@ App::App(plat::Runtime& runtime, AppOptions options)
       aboutBox(runtime, mainWindow, drag),
       speedWindow(runtime),
       keyDialog(runtime, game.keys, mainWindow, drag),
+      recorder(runtime, game),
       options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
   // Before any window exists: the largest scale at which the main window takes about half
@@ -37,9 +40,14 @@ App::App(plat::Runtime& runtime, AppOptions options)
   plat::Backend& backend = rt.GetBackend();
   backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
   game.onPauseKey = [this] { TogglePause(game); };
-  WireMainWindow();
   WireTitleBar();
-  WireIconMenu(mainWindow, keyDialog, aboutBox, [this] { Pause(game); });
+  if (Replaying()) {
+    WireViewer();
+  } else {
+    WireMainWindow();
+    WireRecorder();
+    WireIconMenu(mainWindow, keyDialog, aboutBox, [this] { Act(records::RecordedInput::Of(records::RecordedInput::Kind::Pause)); });
+  }
 }
 
 bool App::Startup() {
@@ -57,6 +65,7 @@ bool App::Startup() {
   } catch (const plat::ProgramEnd&) {
     return false;  // Ctrl+C, SIGTERM or the session's end during the measurement
   }
+  calibrationCount_ = count;
   game.SpeedFactor = SpeedFactorOf(count);
   rt.SetPassRate(PassRateOf(count));
   mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
@@ -105,18 +114,91 @@ void App::TellSavesFail() {
   rt.MsgBox(SavesFailText(why.empty() ? "the save failed" : why), "BRIXOL");
 }
 
+std::string App::StartReplay() {
+  const records::Recording& recording = *options_.replay;
+  calibrationCount_ = recording.calibrationCount;
+  game.SpeedFactor = SpeedFactorOf(recording.calibrationCount);
+  rt.SetPassRate(PassRateOf(recording.calibrationCount));
+  const std::string why = ReplayPlayer(rt, game, recording).Unplayable();
+  if (!why.empty()) return why;
+  records::SetDefaultKeys(game.keys);
+  game.table = recording.table;
+  game.ShowRecords();
+  mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
+  game.DropDelay = 17000;
+  started_ = true;
+  mainWindow.Show();
+  return "";
+}
+
+records::GameResult App::PlayReplay() {
+  ReplayPlayer player(rt, game, *options_.replay);
+  const records::GameResult result = player.PlayGame(options_.replaySpeed);
+  // What came after the game (a name typed in) follows at a pace a viewer can follow.
+  player.PlayAfterGame(rt.GetBackend().Draws() ? 0.4 / options_.replaySpeed : 0);
+  return result;
+}
+
 void App::QuitGame() {
-  SaveTable();
-  SaveKeys();
+  if (!Replaying()) {
+    if (recorder.Recording()) {
+      recorder.Finish(records::GameResult::Ending::Quit);
+      if (tableWritable_) recorder.SaveLastGame();
+    }
+    SaveTable();
+    SaveKeys();
+    recorder.WaitForSaves();
+  }
   rt.EndProgram();
 }
 
+void App::Act(records::RecordedInput input) {
+  recorder.Note(input);
+  ApplyInput(game, recorder.Last(), input);
+}
+
+// Every game is recorded from its start; the last one is kept, and each that enters the
+// table is kept with its place.
+void App::WireRecorder() {
+  game.NewGameAsked = [this] {
+    if (!recorder.Recording()) return;
+    recorder.Finish(records::GameResult::Ending::NewGame);
+    if (tableWritable_) recorder.SaveLastGame();
+  };
+  game.PlayBegins = [this] { recorder.Begin(calibrationCount_); };
+  game.ToppedOut = [this] { recorder.NoteTopOut(); };
+}
+
+// Watching a replay: the pause keys, the pause button and a controller's Start pause and
+// resume watching; the window can be moved, minimized and closed; nothing else reaches
+// the game.
+void App::WireViewer() {
+  mainWindow.KeyDown = [this](int key, int) {
+    if (key == 19 || key == 27 || key == 80) ToggleViewerHold();
+  };
+  mainWindow.CloseRequest = [this] { rt.EndProgram(); };
+  rt.QuitRequest = mainWindow.CloseRequest;
+  rt.PadInput = [this](plat::PadButton button, bool down) {
+    if (down && button == plat::PadButton::Start) ToggleViewerHold();
+  };
+  rt.ClockHeld = [this] { return viewerHolds_; };
+  game.view.nameEntry.MakeReadOnly();
+  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { ToggleViewerHold(); };
+}
+
+void App::ToggleViewerHold() {
+  viewerHolds_ = !viewerHolds_;
+  ShowPaused(game, viewerHolds_ || game.Paused);
+}
+
 void App::WireMainWindow() {
-  mainWindow.KeyDown = [this](int key, int shift) { game.KeyDown(key, shift); };
-  mainWindow.KeyUp = [this](int key, int shift) { game.KeyUp(key, shift); };
+  using Input = records::RecordedInput;
+  using Kind = Input::Kind;
+  mainWindow.KeyDown = [this](int key, int shift) { Act(Input::Of(Kind::KeyDown, key, shift)); };
+  mainWindow.KeyUp = [this](int key, int shift) { Act(Input::Of(Kind::KeyUp, key, shift)); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
-    if (mainWindow.GetWindowState() == plat::WindowState::Minimized) Pause(game);
+    if (mainWindow.GetWindowState() == plat::WindowState::Minimized) Act(Input::Of(Kind::Pause));
   };
   // A close request from outside the window saves like the close button, so the table and
   // the bindings are never lost. Before start-up has read the files there is nothing to save.
@@ -128,32 +210,39 @@ void App::WireMainWindow() {
   // Another program taking the keyboard pauses a running game, as minimizing does;
   // coming back does not resume it.
   rt.FocusLeft = [this] {
-    if (game.Running()) Pause(game);
+    if (game.Running()) Act(Input::Of(Kind::Pause));
   };
   // Game controllers act through the game's actions; one that goes away pauses the game.
   rt.PadInput = [this](plat::PadButton button, bool down) {
-    if (down) game.PadDown(button);
-    else game.PadUp(button);
+    Act(Input::Of(down ? Kind::PadDown : Kind::PadUp, static_cast<int>(button)));
   };
   rt.PadRemoved = [this] {
-    if (game.Running()) Pause(game);
+    if (game.Running()) Act(Input::Of(Kind::Pause));
   };
   // A name that enters the table is kept at once: nothing that ends the game later (a
-  // lost display, a crash) can take it back.
-  game.TableChanged = [this] {
+  // lost display, a crash) can take it back. The game that brought it is kept with it.
+  game.TableChanged = [this](int place) {
     if (!SaveTable()) TellSavesFail();
+    else if (tableWritable_) recorder.KeepForPlace(place);
   };
   keyDialog.BindingsChanged = [this] {
+    recorder.NoteKeys(game.keys);
     if (!SaveKeys()) TellSavesFail();
   };
 
-  mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int x, int y) {
-    game.GameOverTileMouseDown(index, button, shift, x, y);
+  mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int, int) {
+    Act(Input::Of(Kind::Tile, index, button, shift));
   };
-  game.view.nameEntry.HandleKeys([this] { game.NewGame(); });
+  // A game runs inside the handler that starts it: once it returns, the game is over and
+  // its recording is kept (again with the name, when the next game starts).
+  auto newGame = [this] {
+    game.NewGame();
+    if (recorder.Recording() && game.GameOver && tableWritable_) recorder.SaveLastGame();
+  };
+  game.view.nameEntry.HandleKeys(newGame);
 
-  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { game.NewGame(); }});
-  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { TogglePause(game); };
+  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, newGame});
+  mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { Act(Input::Of(Kind::PauseToggle)); };
 }
 
 void App::WireTitleBar() {

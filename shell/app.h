@@ -10,7 +10,9 @@
 #include "platform/runtime.h"
 #include "play/game.h"
 #include "records/key_bindings.h"
+#include "records/recording.h"
 #include "shell/about_box.h"
+#include "shell/game_recorder.h"
 #include "shell/key_dialog.h"
 #include "shell/main_window.h"
 #include "shell/window_drag.h"
@@ -28,6 +30,10 @@ struct AppOptions {
   // Set when the folder for the files could not be made or entered: what the player is
   // told. No file is then read or written; the game plays with the defaults.
   std::string dataFolderProblem;
+  // Set to watch a recorded game instead of playing: nothing is measured, read or written,
+  // and the player's input only pauses watching. replaySpeed: 1 to 16 times as fast.
+  const records::Recording* replay = nullptr;
+  double replaySpeed = 1;
 };
 
 class App {
@@ -38,7 +44,13 @@ class App {
   // game is running (nothing was shown, read or written) or when the player ended the
   // game during the start-up measurement (nothing was read or written).
   bool Startup();
-  // Saves the table and the bindings, then ends the program.
+  // Watching a recorded game: shows the main window ready for it. Empty when it can be
+  // played; otherwise why not (nothing was shown).
+  std::string StartReplay();
+  // Plays the recorded game and what came after it, and gives what the game came to.
+  records::GameResult PlayReplay();
+  bool Replaying() const { return options_.replay != nullptr; }
+  // Saves the table and the bindings (not while watching a replay), then ends the program.
   [[noreturn]] void QuitGame();
   // Each saves its file, unless the file was there but could not be read at start-up.
   // False when a save was tried and failed (the old file stays).
@@ -55,9 +67,15 @@ class App {
   AboutBox aboutBox;
   SpeedWindow speedWindow;
   KeyDialog keyDialog;
+  GameRecorder recorder;
 
  private:
   void WireMainWindow();
+  void WireRecorder();
+  void WireViewer();
+  // An input from the player: recorded, then handed to the game.
+  void Act(records::RecordedInput input);
+  void ToggleViewerHold();
   void WireTitleBar();
   // After a failed save during play: the player hears once that nothing can be kept.
   void TellSavesFail();
@@ -67,6 +85,8 @@ class App {
   bool started_ = false;
   bool keysWritable_ = true, tableWritable_ = true;
   bool toldSavesFail_ = false;
+  uint64_t calibrationCount_ = 0;
+  bool viewerHolds_ = false;  // the viewer of a replay has paused watching
 };
 
 }  // namespace brixol

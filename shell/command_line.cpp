@@ -1,7 +1,9 @@
 #include "shell/command_line.h"
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #ifndef BRIXOL_VERSION
 #define BRIXOL_VERSION "unknown"
@@ -38,6 +40,7 @@ CommandLine Refusal(const std::string& error) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;
+  bool speedGiven = false;
   for (const std::string& argument : arguments) {
     if (argument == "--help" || argument == "-h") {
       result.action = CommandLine::Action::ShowHelp;
@@ -55,6 +58,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (OptionValue(arguments, i, "--data-dir", value)) {
       if (!value || value->empty()) return Refusal("option '--data-dir' needs a folder");
       result.dataDir = *value;
+    } else if (OptionValue(arguments, i, "--replay", value) || OptionValue(arguments, i, "--check", value)) {
+      const bool check = argument.rfind("--check", 0) == 0;
+      if (!value || value->empty()) return Refusal(std::string("option '") + (check ? "--check" : "--replay") + "' needs a file");
+      if (!result.recordingFile.empty()) return Refusal("give one of --replay and --check, once");
+      result.recordingFile = *value;
+      if (result.action == CommandLine::Action::Play) result.action = check ? CommandLine::Action::Check : CommandLine::Action::Watch;
+    } else if (OptionValue(arguments, i, "--speed", value)) {
+      const int speed = value && !value->empty() && value->size() <= 2 && std::isdigit(static_cast<unsigned char>((*value)[0])) &&
+                                std::isdigit(static_cast<unsigned char>(value->back()))
+                            ? std::stoi(*value)
+                            : 0;
+      if (speed < 1 || speed > 16) return Refusal("--speed takes a whole number from 1 to 16");
+      result.speed = speed;
+      speedGiven = true;
     } else if (argument == "--version") {
       result.action = CommandLine::Action::ShowVersion;
     } else if (argument == "--desktop") {
@@ -64,12 +81,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                                                  : "unexpected argument '" + argument + "'");
     }
   }
+  if (speedGiven && result.recordingFile.empty()) return Refusal("--speed goes with --replay FILE");
   return result;
 }
 
 const char* GameVersion() { return BRIXOL_VERSION; }
 
-std::string UsageLine() { return "Usage: brixol [--help] [--version] [--scale N] [--data-dir DIR] [--desktop]"; }
+std::string UsageLine() {
+  return "Usage: brixol [--help] [--version] [--scale N] [--data-dir DIR] [--desktop]"
+         " [--replay FILE [--speed N] | --check FILE]";
+}
 
 std::string HelpText() {
   return UsageLine() +
@@ -84,10 +105,17 @@ std::string HelpText() {
          "  --data-dir DIR   keep the files in DIR (made if missing)\n"
          "  --desktop        keep the files in $XDG_DATA_HOME/brixol\n"
          "                   (~/.local/share/brixol), as the menu entry does\n"
+         "  --replay FILE    watch a recorded game (Pause, Escape or P pause watching)\n"
+         "  --speed N        watch it N times as fast (1 to 16)\n"
+         "  --check FILE     replay a recorded game without a window and tell whether it\n"
+         "                   ends as recorded (exit status 0), differently (1), or the file\n"
+         "                   cannot be read (2)\n"
          "\n"
          "The game keeps its key bindings (keys.brx) and its high-score table (sco.brx),\n"
          "and finds the player's own sounds, in the folder it is started from, unless\n"
-         "--data-dir or --desktop names another.\n";
+         "--data-dir or --desktop names another. Every game is recorded there too: the\n"
+         "last one as last.replay, and those of the table as place1.replay to place3.replay.\n"
+         "Watching a replay reads and writes none of these files.\n";
 }
 
 int Answer(const CommandLine& commandLine) {
@@ -102,6 +130,8 @@ int Answer(const CommandLine& commandLine) {
       std::fprintf(stderr, "brixol: %s\n%s\n", commandLine.error.c_str(), UsageLine().c_str());
       return 2;
     case CommandLine::Action::Play:
+    case CommandLine::Action::Watch:
+    case CommandLine::Action::Check:
       break;
   }
   return 0;

@@ -7,7 +7,7 @@
 namespace brixol {
 
 struct CommandLine {
-  enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+  enum class Action { Play, Watch, Check, ShowHelp, ShowVersion, Refuse };
   Action action = Action::Play;
   std::string error;  // Refuse: one line that says what was wrong
   int scale = 0;      // --scale N: 1 to 4; 0: chosen from the display
@@ -15,6 +15,9 @@ struct CommandLine {
   // of --data-dir DIR, or the desktop's data folder (--desktop, as the menu entry starts it).
   std::string dataDir;
   bool desktop = false;
+  // --replay FILE (Watch) or --check FILE (Check): a recorded game.
+  std::string recordingFile;
+  int speed = 1;  // --speed N: a replay plays 1 to 16 times as fast
 };
 
 // Reads the arguments after the program's name.

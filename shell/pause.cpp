@@ -3,37 +3,32 @@
 
 namespace brixol {
 
-void TogglePause(Game& game) {
+void ShowPaused(Game& game, bool paused) {
   PlayView& view = game.view;
-  if (game.GameOverRunning) return;
-  if (view.pauseButton[0].GetPicture() == view.pauseButton[1].GetPicture()) {
-    view.pauseButton[0].SetPicture(view.pauseButton[2].GetPicture());
-    game.Paused = true;
-    view.nameEntry.Hide();
-    for (int i = 1; i <= 3; ++i) {
-      view.tableTitles[i].SetVisible(true);
-      view.tableNames[i].SetVisible(true);
-      view.tableScores[i].SetVisible(true);
-    }
-  } else {
-    view.pauseButton[0].SetPicture(view.pauseButton[1].GetPicture());
-    game.Paused = false;
-    if (game.GameOver && game.NewHighScore) view.nameEntry.ShowWithoutFocus();
-    for (int i = 1; i <= 3; ++i) {
-      view.tableTitles[i].SetVisible(false);
-      view.tableNames[i].SetVisible(false);
-      view.tableScores[i].SetVisible(false);
-    }
+  view.pauseButton[0].SetPicture(view.pauseButton[paused ? 2 : 1].GetPicture());
+  if (paused) view.nameEntry.Hide();
+  else if (game.GameOver && game.NewHighScore) view.nameEntry.ShowWithoutFocus();
+  for (int i = 1; i <= 3; ++i) {
+    view.tableTitles[i].SetVisible(paused);
+    view.tableNames[i].SetVisible(paused);
+    view.tableScores[i].SetVisible(paused);
   }
   // The overlay covers everything in the well; the table lies over the overlay.
   view.pauseOverlay.ZOrder();
-  view.pauseOverlay.SetVisible(game.Paused);
-  game.SoftDrop = false;
+  view.pauseOverlay.SetVisible(paused);
   for (int i = 1; i <= 3; ++i) {
     view.tableTitles[i].ZOrder();
     view.tableNames[i].ZOrder();
     view.tableScores[i].ZOrder();
   }
+}
+
+void TogglePause(Game& game) {
+  PlayView& view = game.view;
+  if (game.GameOverRunning) return;
+  game.Paused = view.pauseButton[0].GetPicture() == view.pauseButton[1].GetPicture();
+  ShowPaused(game, game.Paused);
+  game.SoftDrop = false;
 }
 
 void Pause(Game& game) {

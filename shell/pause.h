@@ -12,4 +12,9 @@ void TogglePause(Game& game);
 // Pauses a game that is not paused already; never resumes (minimizing, the icon menu).
 void Pause(Game& game);
 
+// Shows the window as paused (the pressed pause button, the overlay over the well and the
+// high-score table on it) or as running, without touching the game itself. A replay's
+// viewer pauses watching with it.
+void ShowPaused(Game& game, bool paused);
+
 }  // namespace brixol

@@ -1,0 +1,71 @@
+#include "shell/replay_check.h"
+
+#include <cstdio>
+#include <ostream>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "records/recording.h"
+#include "shell/app.h"
+
+namespace brixol {
+
+namespace {
+
+std::string Hex(uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+struct Figure {
+  const char* name;
+  std::string replayed, recorded;
+};
+
+std::vector<Figure> Figures(const records::GameResult& got, const records::GameResult& want) {
+  return {
+      {"lines", got.lines, want.lines},
+      {"four-row clears", got.fourRowClears, want.fourRowClears},
+      {"points", got.points, want.points},
+      {"level", got.level, want.level},
+      {"pieces", std::to_string(got.pieces), std::to_string(want.pieces)},
+      {"ending", records::EndingName(got.ending), records::EndingName(want.ending)},
+      {"end pass", std::to_string(got.endPass), std::to_string(want.endPass)},
+      {"well", Hex(got.wellDigest), Hex(want.wellDigest)},
+  };
+}
+
+}  // namespace
+
+int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  records::Recording recording;
+  std::string error;
+  if (!records::LoadRecording(path, recording, error)) {
+    err << "brixol: " << error << "\n";
+    return 2;
+  }
+  plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime(true);
+  AppOptions options;
+  options.instanceLock.clear();
+  options.replay = &recording;
+  App app(*headless.rt, options);
+  const std::string why = app.StartReplay();
+  if (!why.empty()) {
+    err << "brixol: " << path << ": " << why << "\n";
+    return 2;
+  }
+  const records::GameResult got = app.PlayReplay();
+  int status = 0;
+  for (const Figure& f : Figures(got, recording.result)) {
+    out << f.name << " " << f.replayed << "\n";
+    if (f.replayed != f.recorded) {
+      err << "brixol: " << path << ": " << f.name << " " << f.replayed << ", recorded " << f.recorded << "\n";
+      status = 1;
+    }
+  }
+  out << (status == 0 ? "the game ends as recorded\n" : "the game does not end as recorded\n");
+  return status;
+}
+
+}  // namespace brixol

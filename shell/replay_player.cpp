@@ -1,0 +1,118 @@
+#include "shell/replay_player.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "shell/game_input.h"
+
+namespace brixol {
+
+namespace {
+
+constexpr uint64_t kNever = std::numeric_limits<uint64_t>::max();
+// A stretch in which the recorded game stood paused passes in this many seconds at most.
+constexpr double kLongestPauseShown = 0.5;
+
+}  // namespace
+
+std::string ReplayPlayer::Unplayable() const {
+  if (rt_.PassesPerMeeting() != recording_.passesPerMeeting)
+    return "the recording's meetings (" + std::to_string(recording_.passesPerMeeting) +
+           " passes apart) do not fit its calibration count";
+  return "";
+}
+
+records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
+  viewerSpeed_ = clockSpeed_ = viewerSpeed;
+  rt_.SetClockSpeed(viewerSpeed);
+  game_.keys = recording_.keys;
+  game_.table = recording_.table;
+  game_.ShowRecords();
+  game_.AllBars = recording_.allBars;
+  game_.HardDrop = recording_.dropPending;
+  game_.rnd.SetState(recording_.generator);
+  rt_.SetPassCount(recording_.startPass, recording_.nextMeeting);
+  game_.ToppedOut = [this] {
+    result_ = game_.Outcome();
+    result_.ending = records::GameResult::Ending::GameOver;
+    result_.endPass = Now();
+    toppedOut_ = true;
+    ScheduleNext();
+  };
+  rt_.ReplayDue = [this] { Due(); };
+  ScheduleNext();
+  try {
+    game_.NewGame();
+  } catch (const ReplayOver&) {
+  }
+  rt_.ReplayDue = nullptr;
+  rt_.SetReplayDue(kNever);
+  game_.ToppedOut = nullptr;
+  rt_.SetClockSpeed(viewerSpeed_);
+  return result_;
+}
+
+// Runs as a handler at the pass the next input or the end is due.
+void ReplayPlayer::Due() {
+  const uint64_t now = Now();
+  const auto& inputs = recording_.inputs;
+  while (next_ < inputs.size() && inputs[next_].pass && *inputs[next_].pass <= now) ApplyInput(game_, recording_, inputs[next_++]);
+  const bool toppedOutAsRecorded = recording_.result.ending == records::GameResult::Ending::GameOver;
+  if (!toppedOut_ && (toppedOutAsRecorded ? now > recording_.result.endPass : now >= recording_.result.endPass)) EndNow();
+  ScheduleNext();
+}
+
+// The game ends where the recording says it was left (or, going another way than recorded,
+// where it should have topped out): what it has come to is taken as it stands.
+void ReplayPlayer::EndNow() {
+  result_ = game_.Outcome();
+  result_.ending = recording_.result.ending == records::GameResult::Ending::GameOver
+                       ? records::GameResult::Ending::Quit  // it did not top out
+                       : recording_.result.ending;
+  result_.endPass = Now();
+  throw ReplayOver{};
+}
+
+void ReplayPlayer::ScheduleNext() {
+  const auto& inputs = recording_.inputs;
+  uint64_t due = kNever;
+  if (next_ < inputs.size() && inputs[next_].pass) due = *inputs[next_].pass;
+  if (!toppedOut_) {
+    const uint64_t end = recording_.result.endPass;
+    due = std::min(due, recording_.result.ending == records::GameResult::Ending::GameOver ? end + 1 : end);
+  }
+  rt_.SetReplayDue(due == kNever ? kNever : recording_.startPass + due);
+
+  // A recorded pause is not sat through again: the clock runs fast until the next input.
+  double speed = viewerSpeed_;
+  if (game_.Paused && due != kNever && due > Now() && rt_.PassRate() > 0) {
+    const double seconds = static_cast<double>(due - Now()) / (rt_.PassRate() * viewerSpeed_);
+    if (seconds > kLongestPauseShown) speed = viewerSpeed_ * seconds / kLongestPauseShown;
+  }
+  if (speed != clockSpeed_) {
+    clockSpeed_ = speed;
+    rt_.SetClockSpeed(speed);
+  }
+}
+
+void ReplayPlayer::PlayAfterGame(double gap) {
+  plat::Backend& backend = rt_.GetBackend();
+  for (; next_ < recording_.inputs.size(); ++next_) {
+    if (gap > 0) {
+      // Wait while the viewer looks, longer while the viewer holds the replay.
+      double left = gap;
+      double last = backend.Now();
+      while (left > 0) {
+        backend.WaitForEvent(backend.Now() + std::min(left, 0.05));
+        rt_.HandlePendingEvents();
+        const double now = backend.Now();
+        if (!(rt_.ClockHeld && rt_.ClockHeld())) left -= now - last;
+        last = now;
+      }
+    }
+    ApplyInput(game_, recording_, recording_.inputs[next_]);
+  }
+}
+
+}  // namespace brixol
+
