@@ -64,10 +64,39 @@ TEST(CommandLine, ScaleTakesOneToFour) {
   }
 }
 
+TEST(CommandLine, RecordedGamesAreWatchedOrChecked) {
+  struct Case { std::vector<std::string> arguments; Action action; std::string file; int speed; std::string error; };
+  const Case cases[] = {
+      {{"--replay", "g.replay"}, Action::Watch, "g.replay", 1, ""},
+      {{"--replay=g.replay", "--speed", "16"}, Action::Watch, "g.replay", 16, ""},
+      {{"--speed=4", "--scale", "2", "--replay", "g"}, Action::Watch, "g", 4, ""},
+      {{"--check", "g.replay"}, Action::Check, "g.replay", 1, ""},
+      {{"--check", "g", "--version"}, Action::ShowVersion, "g", 1, ""},
+      {{"--replay"}, Action::Refuse, "", 1, "option '--replay' needs a file"},
+      {{"--check="}, Action::Refuse, "", 1, "option '--check' needs a file"},
+      {{"--replay", "a", "--check", "b"}, Action::Refuse, "", 1, "give one of --replay and --check, once"},
+      {{"--speed", "2"}, Action::Refuse, "", 1, "--speed goes with --replay FILE"},
+      {{"--replay", "a", "--speed", "17"}, Action::Refuse, "", 1, "--speed takes a whole number from 1 to 16"},
+      {{"--replay", "a", "--speed", "0"}, Action::Refuse, "", 1, "--speed takes a whole number from 1 to 16"},
+      {{"--replay", "a", "--speed", "-1"}, Action::Refuse, "", 1, "--speed takes a whole number from 1 to 16"},
+      {{"--replay", "a", "--speed", "2.5"}, Action::Refuse, "", 1, "--speed takes a whole number from 1 to 16"},
+      {{"--replay", "a", "--speed"}, Action::Refuse, "", 1, "--speed takes a whole number from 1 to 16"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine got = ParseCommandLine(c.arguments);
+    EXPECT_EQ(got.action, c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(got.error, c.error) << ::testing::PrintToString(c.arguments);
+    if (c.action != Action::Refuse) {
+      EXPECT_EQ(got.recordingFile, c.file) << ::testing::PrintToString(c.arguments);
+      EXPECT_EQ(got.speed, c.speed) << ::testing::PrintToString(c.arguments);
+    }
+  }
+}
+
 TEST(CommandLine, TheHelpOpensWithTheUsageLineAndNamesEveryOption) {
   const std::string help = HelpText();
   EXPECT_EQ(help.substr(0, help.find('\n')), UsageLine());
-  for (const char* option : {"--help", "--version", "--scale", "--data-dir", "--desktop"}) {
+  for (const char* option : {"--help", "--version", "--scale", "--data-dir", "--desktop", "--replay", "--speed", "--check"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_STRNE(GameVersion(), "unknown");

@@ -21,97 +21,10 @@
 #include <vector>
 
 #include "tests/harness.h"
+#include "tests/steering.h"
 
 namespace brixol::test {
 namespace {
-
-using Cells = std::array<Cell, 4>;
-
-struct Well {
-  int cell[10][18] = {};  // [column][row], columns 1..9, rows 0..17
-};
-
-bool Fits(const Well& w, const Cells& cells) {
-  for (const auto& [c, r] : cells)
-    if (c < 1 || c > 9 || r < 0 || r > 17 || (r >= 1 && w.cell[c][r])) return false;
-  return true;
-}
-
-Cells Turned(const Cells& cells) {
-  Cells out = cells;
-  for (int i = 0; i < 4; ++i) {
-    int dx = cells[i].first - cells[1].first, dy = cells[i].second - cells[1].second;
-    Game::TurnOffset(dx, dy, 1);
-    out[i] = {cells[1].first + dx, cells[1].second + dy};
-  }
-  return out;
-}
-
-Cells Shifted(Cells cells, int dx, int dy) {
-  for (auto& [c, r] : cells) c += dx, r += dy;
-  return cells;
-}
-
-// Lower is better: holes, height and roughness, against the rows the landing removes.
-double Cost(Well w, const Cells& landed) {
-  for (const auto& [c, r] : landed) w.cell[c][r] = 1;
-  int rows = 0;
-  for (int r = 1; r <= 17; ++r) {
-    bool full = true;
-    for (int c = 1; c <= 9; ++c) full = full && w.cell[c][r];
-    if (!full) continue;
-    ++rows;
-    for (int k = r; k >= 2; --k)
-      for (int c = 1; c <= 9; ++c) w.cell[c][k] = w.cell[c][k - 1];
-    for (int c = 1; c <= 9; ++c) w.cell[c][1] = 0;
-  }
-  int holes = 0, heights = 0, rough = 0, previous = -1;
-  for (int c = 1; c <= 9; ++c) {
-    int top = 18;
-    for (int r = 1; r <= 17; ++r)
-      if (w.cell[c][r]) {
-        top = r;
-        break;
-      }
-    for (int r = top + 1; r <= 17; ++r) holes += !w.cell[c][r];
-    const int height = 18 - top;
-    heights += height;
-    if (previous >= 0) rough += std::abs(height - previous);
-    previous = height;
-  }
-  // The middle columns near the top are where new pieces appear: keep them clear.
-  int crowded = 0;
-  for (int c = 4; c <= 6; ++c)
-    for (int r = 1; r <= 6; ++r) crowded += w.cell[c][r];
-  return 10.0 * holes + 0.3 * heights + 1.0 * rough - 2.0 * rows + 20.0 * crowded;
-}
-
-struct Choice {
-  int turns = 0, shift = 0;
-};
-
-Choice Choose(const Well& w, const Cells& start) {
-  Choice best;
-  double bestCost = 1e18;
-  Cells turned = start;
-  for (int turns = 0; turns < 4; ++turns, turned = Turned(turned)) {
-    if (!Fits(w, turned)) break;  // the game would refuse this turn and every later one
-    for (int dir : {-1, 1}) {
-      for (int shift = 0; shift <= 8; ++shift) {
-        const Cells moved = Shifted(turned, dir * shift, 0);
-        if (!Fits(w, moved)) break;  // a wall or a cell: no further move that way
-        Cells landed = moved;
-        while (Fits(w, Shifted(landed, 0, 1))) landed = Shifted(landed, 0, 1);
-        const double cost = Cost(w, landed);
-        if (cost < bestCost) {
-          bestCost = cost;
-          best = {turns, dir * shift};
-        }
-      }
-    }
-  }
-  return best;
-}
 
 constexpr uint64_t kCount = 12'700'000;
 constexpr uint64_t kSeed = 7;
@@ -140,10 +53,7 @@ Result PlayOnce() {
       h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
       if (result.played < kPiecesPlayed) {
         const int n = ++result.played;
-        Well w;
-        for (int c = 1; c <= 9; ++c)
-          for (int r = 0; r <= 17; ++r) w.cell[c][r] = g.Grid(c, r);
-        const Choice choice = Choose(w, h.PieceCells());
+        const Choice choice = Choose(WellOf(g), h.PieceCells());
         for (int t = 0; t < choice.turns; ++t) h.KeyDown(h.f, kKeyTurnRight, h.rt.Passes());
         for (int s = 0; s < std::abs(choice.shift); ++s)
           h.KeyDown(h.f, choice.shift > 0 ? kKeyRight : kKeyLeft, h.rt.Passes());

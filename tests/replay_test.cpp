@@ -1,0 +1,333 @@
+// Recorded games: the file, the recording of games played in the window, and replays that
+// end exactly as the games did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless_backend.h"
+#include "records/recording.h"
+#include "shell/app.h"
+#include "shell/game_recorder.h"
+#include "shell/replay_check.h"
+#include "tests/harness.h"
+#include "tests/steering.h"
+
+namespace brixol::test {
+namespace {
+
+using Kind = records::RecordedInput::Kind;
+using Ending = records::GameResult::Ending;
+using records::RecordedInput;
+
+constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
+
+records::Recording Sample() {
+  records::Recording r;
+  r.calibrationCount = kCount;
+  r.passesPerMeeting = 63500;
+  r.generator = {1, 2, 0xffffffffffffffffull, 4};
+  r.startPass = 1000;
+  r.nextMeeting = 63500;
+  r.dropPending = true;
+  records::SetDefaultKeys(r.keys);
+  r.keys.KeyLeft = " 37";  // a binding is kept as its text stands
+  r.table.HighScores = {"", "480", "0", "12 pts"};
+  r.table.HighNames = {"", "AL ICE%", "", "\xE9t\xE9"};
+  auto at = [](RecordedInput input, uint64_t pass) {
+    input.pass = pass;
+    return input;
+  };
+  r.keyChanges.push_back(r.keys);
+  r.keyChanges[0].KeyTurnLeft = "65";
+  RecordedInput name = RecordedInput::Of(Kind::Name);
+  name.text = "ZED";
+  RecordedInput emptyName = RecordedInput::Of(Kind::Name);
+  r.inputs = {
+      at(RecordedInput::Of(Kind::KeyDown, 37), 62500),  // at the game's first meeting
+      at(RecordedInput::Of(Kind::KeyUp, 37, 1), 62500 + 3 * 63500),
+      at(RecordedInput::Of(Kind::PadDown, 1), 62500 + 5 * 63500 + 7),  // off the meetings
+      at(RecordedInput::Of(Kind::PadUp, 8), 62500 + 5 * 63500 + 7),
+      at(RecordedInput::Of(Kind::PauseToggle), 900000),
+      at(RecordedInput::Of(Kind::Pause), 900001),
+      at(RecordedInput::Of(Kind::Tile, 94, 1, 1), 999999),
+      at(RecordedInput::Of(Kind::Keys, 0), 999999),
+      name,
+      RecordedInput::Of(Kind::Tile, 3, 2, 0),
+      emptyName,
+  };
+  r.result.ending = Ending::GameOver;
+  r.result.endPass = 999000;
+  r.result.pieces = 31;
+  r.result.lines = "4";
+  r.result.fourRowClears = "0";
+  r.result.points = "1240";
+  r.result.level = "1";
+  r.result.wellDigest = 0x0123456789abcdefull;
+  return r;
+}
+
+TEST(RecordingFile, EveryPartSurvivesWritingAndReading) {
+  const records::Recording sample = Sample();
+  const std::string text = records::FormatRecording(sample);
+  records::Recording read;
+  std::string error;
+  ASSERT_TRUE(records::ParseRecording(text, read, error)) << error << "\n" << text;
+  EXPECT_EQ(read, sample);
+  EXPECT_EQ(records::FormatRecording(read), text);
+  EXPECT_NE(text.find("table 480 AL%20ICE%25 0 % 12%20pts %E9t%E9\n"), std::string::npos) << text;
+
+  // Lines ended by CR LF, as the file is written, and comments read the same.
+  std::string crlf = "# a game worth keeping\r\n";
+  for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  ASSERT_TRUE(records::ParseRecording(crlf, read, error)) << error;
+  EXPECT_EQ(read, sample);
+}
+
+TEST(RecordingFile, DamagedTextIsRefusedSayingWhereAndWhy) {
+  struct Case {
+    int line;                 // the line of the sample to replace (0: the text is `with` alone)
+    std::string with;         // the line that replaces it ("" removes it)
+    std::string error;
+  };
+  const std::string longLine(5000, '1');
+  const Case cases[] = {
+      {1, "brixol replay 2", "line 1: recorded by a newer version of the game (format 2); this version reads format 1"},
+      {1, "hello", "line 1: this is not a recorded game of brixol"},
+      {0, "", "line 1: the file ends where 'brixol replay' should be"},
+      {2, "calibration abc", "line 2: the calibration count is not a whole number: 'abc'"},
+      {3, "meeting 0", "line 3: the passes per meeting must be at least 1"},
+      {4, "generator 0000000000000000 0000000000000000 0000000000000000 0000000000000000",
+       "line 4: the generator's state cannot be all zero"},
+      {5, "start 1000 200000", "line 5: the next meeting must come within one meeting after the start"},
+      {6, "drop-pending maybe", "line 6: drop-pending must be yes or no"},
+      {8, "keys 37 39 89 88 40", "line 8: 'keys' takes 6 values"},
+      {9, "", "line 9: expected 'table'"},
+      {10, "12 jump", "line 10: unknown input 'jump'"},
+      {10, "12 down 70000", "line 10: the key code is too large: 70000"},
+      {10, "12 pad-down sideways", "line 10: unknown controller button 'sideways'"},
+      {10, "99999999999999999999 down 37", "line 10: the time is not a whole number: '99999999999999999999'"},
+      {12, "- down 37", "line 13: a timed input after the game's end"},  // the next timed line is refused
+      {18, "- name A%4", "line 18: a text has a '%' not followed by two hexadecimal digits"},
+      {21, "end 999000 crashed", "line 21: unknown ending 'crashed'"},
+      {27, "well xyz", "line 27: the well's digest is not 16 hexadecimal digits"},
+      {27, "", "line 27: the file ends where 'well' should be"},
+      {10, longLine, "line 10: the line is too long"},
+  };
+  const std::string text = records::FormatRecording(Sample());
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 27u) << text;
+  for (const Case& c : cases) {
+    std::string damaged;
+    if (c.line == 0) {
+      damaged = c.with;
+    } else {
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (static_cast<int>(i) + 1 != c.line) damaged += lines[i] + "\n";
+        else if (!c.with.empty()) damaged += c.with + "\n";
+      }
+    }
+    records::Recording read;
+    std::string error;
+    EXPECT_FALSE(records::ParseRecording(damaged, read, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+  // Nothing may follow the result.
+  records::Recording read;
+  std::string error;
+  EXPECT_FALSE(records::ParseRecording(text + "pieces 3\n", read, error));
+  EXPECT_EQ(error, "line 28: more lines after the end of the recording");
+}
+
+TEST(RecordingFile, FilesThatCannotBeReadAreRefusedWithTheirName) {
+  TempDir dir;
+  std::filesystem::create_directory("folder.replay");
+  WriteBytes("long.replay", "brixol replay 1\n" + std::string(5000, 'x') + "\n");
+  struct Case {
+    const char* path;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"missing.replay", "missing.replay: no such file"},
+      {"folder.replay", "folder.replay: cannot be read (it is not a plain file)"},
+      {"long.replay", "long.replay: line 2: the line is too long"},
+  };
+  for (const Case& c : cases) {
+    records::Recording read;
+    std::string error;
+    EXPECT_FALSE(records::LoadRecording(c.path, read, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+// Runs the check of a recording file; `out` and `err` get what it prints.
+int Check(const std::string& path, std::string* out = nullptr, std::string* err = nullptr) {
+  std::ostringstream o, e;
+  const int status = CheckRecordingFile(path, o, e);
+  if (out) *out = o.str();
+  if (err) *err = e.str();
+  return status;
+}
+
+// Replaces the line that starts with `key` in a file.
+void ReplaceLine(const std::string& path, const std::string& key, const std::string& with) {
+  std::string text = ReadBytes(path);
+  const size_t at = text.find("\n" + key + " ");
+  ASSERT_NE(at, std::string::npos) << key;
+  const size_t end = text.find('\n', at + 1);
+  text.replace(at + 1, end - at - 1, with + "\r");
+  WriteBytes(path, text);
+}
+
+TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
+  Harness h(kCount, 7);
+  h.Click(h.f.newButtonHotArea);
+  SteerGame(h, {.pieces = 60, .pauseEvery = 20, .padEvery = 7});
+  h.Run();
+  ASSERT_TRUE(h.g.GameOver);
+  ASSERT_TRUE(h.f.nameBox.Visible());
+  const std::string points = h.f.pointsCounter.Caption();
+  ASSERT_NE(points, "0");
+  h.Type(h.f, "AMY");
+  h.KeyDown(h.f, 13);  // Enter: the name enters the table and the next game starts
+  h.Run();
+  h.app->recorder.WaitForSaves();
+
+  // The first game took the first place; the last game is the one that followed.
+  const std::string first = ReadBytes(GameRecorder::PlaceFile(1));
+  EXPECT_NE(first.find("\r\n- name AMY\r\n"), std::string::npos);
+  EXPECT_NE(first.find("\r\nend "), std::string::npos);
+  EXPECT_NE(first.find(" game-over\r\n"), std::string::npos);
+  EXPECT_NE(first.find(" pad-down "), std::string::npos);
+  std::string out, err;
+  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 0) << out << err;
+  EXPECT_NE(out.find("points " + points + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("the game ends as recorded"), std::string::npos) << out;
+  EXPECT_EQ(Check(GameRecorder::kLastGameFile, &out, &err), 0) << out << err;
+
+  // A recording whose end does not match the game is reported, naming what differs.
+  ReplaceLine(GameRecorder::PlaceFile(1), "points", "points 1" + points);
+  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 1);
+  EXPECT_NE(err.find("points " + points + ", recorded 1" + points), std::string::npos) << err;
+  // One that cannot be read says where and why.
+  WriteBytes("broken.replay", "brixol replay 1\r\ncalibration -5\r\n");
+  EXPECT_EQ(Check("broken.replay", &out, &err), 2);
+  EXPECT_EQ(err, "brixol: broken.replay: line 2: the calibration count is not a whole number: '-5'\n");
+}
+
+TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
+  Harness h(kCount, 3);
+  std::vector<records::Recording> finished;
+  auto inner = h.g.NewGameAsked;
+  h.g.NewGameAsked = [&] {
+    const bool recording = h.app->recorder.Recording();
+    inner();
+    if (recording) finished.push_back(h.app->recorder.Last());
+  };
+  h.Click(h.f.newButtonHotArea);
+  SteerGame(h, {.pieces = 12});
+  uint64_t restartPass = 0;
+  h.When([&] { return h.g.Landings() >= 8 && !h.g.Landing; },
+         [&] {
+           restartPass = h.rt.Passes();
+           h.Click(h.f.newButtonHotArea, 5, 5, plat::kLeftButton, 0, restartPass);
+           h.KeyDown(h.f, kKeyLeft, restartPass);  // handled in the same meeting, by the new game
+           h.KeyUp(h.f, kKeyLeft, restartPass);
+           h.At(restartPass + 40 * h.RowPasses(), [&] { h.app->QuitGame(); });
+         });
+  h.Run();
+  ASSERT_EQ(finished.size(), 1u);
+  h.app->recorder.WaitForSaves();
+  records::Recording second;
+  std::string error;
+  ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, second, error)) << error;
+
+  EXPECT_EQ(finished[0].result.ending, Ending::NewGame);
+  EXPECT_EQ(finished[0].startPass + finished[0].result.endPass, restartPass);
+  EXPECT_EQ(second.result.ending, Ending::Quit);
+  EXPECT_EQ(second.startPass, restartPass);
+  ASSERT_FALSE(second.inputs.empty());
+  EXPECT_EQ(second.inputs[0].pass, 0u);
+  EXPECT_EQ(second.inputs[0].kind, Kind::KeyDown);
+
+  std::string errorSave;
+  ASSERT_TRUE(records::SaveRecording("first.replay", finished[0], errorSave)) << errorSave;
+  std::string out, err;
+  EXPECT_EQ(Check("first.replay", &out, &err), 0) << out << err;
+  EXPECT_EQ(Check(GameRecorder::kLastGameFile, &out, &err), 0) << out << err;
+}
+
+TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
+  Harness h;  // games without input end at once; on the empty table each takes the first place
+  WriteBytes(GameRecorder::PlaceFile(2), "left from another table");
+  h.Click(h.f.newButtonHotArea);
+  h.Run();
+  h.Type(h.f, "ANN");
+  h.KeyDown(h.f, 13);
+  h.Run();
+  h.Type(h.f, "BOB");
+  h.KeyDown(h.f, 13);
+  h.Run();
+  h.app->recorder.WaitForSaves();
+
+  EXPECT_EQ(h.g.table.HighNames[1], "BOB");
+  EXPECT_EQ(h.g.table.HighNames[2], "ANN");
+  EXPECT_NE(ReadBytes(GameRecorder::PlaceFile(1)).find("\r\n- name BOB\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(GameRecorder::PlaceFile(2)).find("\r\n- name ANN\r\n"), std::string::npos);
+  // The third place holds no game of this table: the stray file went with its place.
+  EXPECT_FALSE(std::filesystem::exists(GameRecorder::PlaceFile(3)));
+  for (int place : {1, 2}) EXPECT_EQ(Check(GameRecorder::PlaceFile(place)), 0) << place;
+}
+
+TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
+  records::Recording recording;
+  {
+    Harness h(kCount, 11);
+    h.Click(h.f.newButtonHotArea);
+    SteerGame(h, {.pieces = 10, .pauseEvery = 4});
+    h.When([&] { return h.g.Landings() >= 12; }, [&] { h.app->QuitGame(); });
+    h.Run();
+    h.app->recorder.WaitForSaves();
+    std::string error;
+    ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, recording, error)) << error;
+  }
+  TempDir dir;
+  plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+  AppOptions options;
+  options.instanceLock.clear();
+  options.replay = &recording;
+  App app(*headless.rt, options);
+  ASSERT_EQ(app.StartReplay(), "");
+  plat::Runtime& rt = *headless.rt;
+
+  // The viewer presses Pause early in the game; while watching stands still the game's
+  // passes do not move, and the viewer resumes after a while.
+  const uint64_t holdAt = recording.startPass + 20 * recording.passesPerMeeting * 100;
+  int heldMeetings = 0;
+  uint64_t heldPass = 0;
+  auto viewerHolds = rt.ClockHeld;
+  rt.ClockHeld = [&] {
+    const bool held = viewerHolds();
+    if (held) {
+      if (heldMeetings == 0) heldPass = rt.Passes();
+      EXPECT_EQ(rt.Passes(), heldPass);
+      EXPECT_TRUE(app.mainWindow.pauseOverlay.Visible());
+      if (++heldMeetings == 5) app.mainWindow.KeyDown(kKeyPause, 0);
+    }
+    return viewerHolds();
+  };
+  ASSERT_GT(recording.startPass + recording.result.endPass, holdAt);
+  headless.backend->Call(holdAt, [&] { app.mainWindow.KeyDown(kKeyPause, 0); });
+  const records::GameResult result = app.PlayReplay();
+
+  EXPECT_EQ(heldMeetings, 5);
+  EXPECT_EQ(result, recording.result);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+}  // namespace
+}  // namespace brixol::test

@@ -1,0 +1,40 @@
+// A small player for scripted games: on each new piece it picks the turn and the column
+// that leave the flattest well. The benchmarks and the recorded games of the regression
+// set play with it.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "tests/harness.h"
+
+namespace brixol::test {
+
+using Cells = std::array<Cell, 4>;
+
+struct Well {
+  int cell[10][18] = {};  // [column][row], columns 1..9, rows 0..17
+};
+
+// The well of a game as it stands.
+Well WellOf(const Game& game);
+
+struct Choice {
+  int turns = 0, shift = 0;  // right turns, then columns to move (negative: left)
+};
+
+Choice Choose(const Well& w, const Cells& start);
+
+// How a scripted game is played.
+struct PlayScript {
+  int pieces = 40;     // pieces steered; then the game runs out by itself
+  int pauseEvery = 0;  // every n-th piece pauses the game for a moment (0: never)
+  int padEvery = 0;    // every n-th piece is steered with a game controller (0: never)
+};
+
+// Steers the game about to start (or running) in `h` from its next piece on: it looks at
+// the well about once a display frame, turns and moves each new piece where Choose puts
+// it, then lets it fall by itself, holds the speed-down key, or drops it, in turn.
+// Returns the count of pieces steered so far.
+std::shared_ptr<int> SteerGame(Harness& h, PlayScript script);
+
+}  // namespace brixol::test
