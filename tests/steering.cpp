@@ -120,13 +120,15 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
   using B = plat::PadButton;
   auto played = std::make_shared<int>(0);
   auto lastSprite = std::make_shared<int32_t>(-1);
+  auto held = std::make_shared<int>(0);  // the speed-down key (1) or button (2) still held
   auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, script, played, lastSprite, weak = std::weak_ptr<std::function<void()>>(player)] {
+  *player = [&h, script, played, lastSprite, held, weak = std::weak_ptr<std::function<void()>>(player)] {
     Game& g = h.g;
     if (!g.GameOver && !g.Landing && !g.Paused && g.PieceSprites[1] != *lastSprite) {
       *lastSprite = g.PieceSprites[1];
-      h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
-      Pad(h, B::Down, false);
+      if (*held == 1) h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
+      if (*held == 2) Pad(h, B::Down, false);
+      *held = 0;
       if (*played < script.pieces) {
         const int n = ++*played;
         const bool pad = script.padEvery > 0 && n % script.padEvery == 0;
@@ -137,6 +139,7 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
         if (n % 3 == 1) {
           if (pad) Pad(h, B::Down, true);
           else h.KeyDown(h.f, kKeySpeedDown, h.rt.Passes());
+          *held = pad ? 2 : 1;
         }
         if (n % 3 == 2) Press(h, pad, kKeyVerySpeedDown, B::Up);
         if (script.pauseEvery > 0 && n % script.pauseEvery == 0) {

@@ -1,0 +1,192 @@
+// Records the regression set of games: scripted games that together pass through every
+// rule of play. The test command checks that each still ends exactly as recorded; when a
+// rule changes on purpose, run `bash tools/record_replays.sh` to record them again.
+//
+//   long-game.replay           several hundred pieces steered by the scripted player, with
+//                              soft and hard drops, pauses, a controller, level changes, a
+//                              game over and a name entered
+//   topout-gesture.replay      a game left to top out, then the hidden all-bars gesture
+//   all-bars-restart.replay    bars placed by hand: clears of four, two with a row between,
+//                              one, two and three rows, turns refused at both walls, and a
+//                              restart during play with a key in the same moment
+//   after-restart-quit.replay  the game that restart began, left through the close button
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "records/recording.h"
+#include "shell/game_recorder.h"
+#include "tests/harness.h"
+#include "tests/steering.h"
+
+namespace brixol::test {
+namespace {
+
+constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
+
+std::filesystem::path outFolder;
+bool failed = false;
+
+void Require(bool ok, const std::string& what) {
+  if (ok) return;
+  std::fprintf(stderr, "record_replays: %s\n", what.c_str());
+  failed = true;
+}
+
+void Keep(const records::Recording& recording, const std::string& name) {
+  std::string error;
+  const std::filesystem::path path = outFolder / name;
+  if (!records::SaveRecording(path, recording, error)) Require(false, error);
+  std::printf("%-28s %4llu pieces, lines %s, points %s, %s, %zu inputs, %ju bytes\n", name.c_str(),
+              static_cast<unsigned long long>(recording.result.pieces), recording.result.lines.c_str(),
+              recording.result.points.c_str(), records::EndingName(recording.result.ending), recording.inputs.size(),
+              static_cast<uintmax_t>(std::filesystem::file_size(path)));
+}
+
+// Every game that ends by a new game being asked for is kept as it finishes.
+void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
+  auto inner = h.g.NewGameAsked;
+  h.g.NewGameAsked = [&h, &finished, inner] {
+    const bool recording = h.app->recorder.Recording();
+    inner();
+    if (recording) finished.push_back(h.app->recorder.Last());
+  };
+}
+
+// The scripted player is good, not perfect: the first seed with which it steers all its
+// pieces before the well fills gives the long game.
+bool RecordLongGame(uint64_t seed) {
+  Harness h(kCount, seed);
+  std::vector<records::Recording> finished;
+  CollectFinished(h, finished);
+  h.Click(h.f.newButtonHotArea);
+  const auto steered = SteerGame(h, {.pieces = 300, .pauseEvery = 50, .padEvery = 9});
+  h.Run();
+  if (*steered < 300) return false;
+  Require(h.g.GameOver && h.f.nameBox.Visible(), "the long game did not reach the table");
+  h.Type(h.f, "ROBOT");
+  h.KeyDown(h.f, 13);
+  h.Run();
+  Require(!finished.empty(), "the long game was not kept");
+  if (finished.empty()) return true;
+  const records::Recording& game = finished[0];
+  Require(game.result.level != "1", "the long game never changed level");
+  Keep(game, "long-game.replay");
+  return true;
+}
+
+void RecordLongGame() {
+  for (uint64_t seed = 1; seed <= 50; ++seed)
+    if (RecordLongGame(seed)) return;
+  Require(false, "no seed gave a long game");
+}
+
+// A bar placed upright in a column, or lying with its left end in a column.
+struct Bar {
+  bool lying;
+  int column;
+  bool turnAtWall = false;  // try to turn it where the wall refuses
+};
+
+void RecordAllBars() {
+  Harness h(kCount, 5);
+  std::vector<records::Recording> finished;
+  CollectFinished(h, finished);
+
+  // A game left alone tops out; then the gesture on the game-over tiles.
+  h.Click(h.f.newButtonHotArea);
+  h.Run();
+  h.Click(h.f.gameOverTiles[94], 5, 5, plat::kLeftButton, plat::kShiftMask);
+  h.Run();
+  Require(h.g.AllBars, "the gesture did not turn every piece into a bar");
+
+  const std::vector<Bar> bars = {
+      // Four rows at once: nine bars upright.
+      {false, 1, true}, {false, 2}, {false, 3}, {false, 4}, {false, 5}, {false, 6}, {false, 7}, {false, 8},
+      {false, 9, true},
+      // Two rows with an unfinished row between them.
+      {true, 1}, {true, 5}, {false, 1}, {true, 2}, {true, 5}, {false, 2}, {false, 3}, {false, 4}, {false, 9},
+      // One row.
+      {true, 5},
+      // Two rows.
+      {false, 6}, {false, 7}, {false, 5}, {false, 9}, {false, 8},
+      // Three rows.
+      {false, 2}, {false, 3}, {false, 4}, {false, 6}, {false, 7}, {false, 8}, {false, 1},
+  };
+  auto placed = std::make_shared<size_t>(0);
+  auto lastSprite = std::make_shared<int32_t>(-1);
+  auto lastLanding = std::make_shared<uint64_t>(0);
+  auto clears = std::make_shared<std::set<int>>();
+  auto gapped = std::make_shared<bool>(false);
+  auto player = std::make_shared<std::function<void()>>();
+  *player = [&h, bars, placed, lastSprite, lastLanding, clears, gapped,
+             weak = std::weak_ptr<std::function<void()>>(player)] {
+    Game& g = h.g;
+    const uint64_t now = h.rt.Passes();
+    if (g.Landing && g.Landings() != *lastLanding) {  // a bar has just locked: which rows are full?
+      *lastLanding = g.Landings();
+      std::vector<int> full;
+      for (int r = 1; r <= 17; ++r) {
+        bool isFull = true;
+        for (int c = 1; c <= 9; ++c) isFull = isFull && g.Grid(c, r) == 1;
+        if (isFull) full.push_back(r);
+      }
+      if (!full.empty()) clears->insert(static_cast<int>(full.size()));
+      if (full.size() >= 2 && full.back() - full.front() + 1 != static_cast<int>(full.size())) *gapped = true;
+    }
+    if (!g.GameOver && !g.Landing && g.PieceSprites[1] != *lastSprite) {
+      *lastSprite = g.PieceSprites[1];
+      if (*placed < bars.size()) {
+        const Bar& bar = bars[(*placed)++];
+        if (bar.lying) h.KeyDown(h.f, kKeyTurnRight, now);  // lies over columns 3 to 6
+        const int step = bar.lying ? bar.column - 3 : bar.column - 5;
+        for (int s = 0; s < std::abs(step); ++s) h.KeyDown(h.f, step > 0 ? kKeyRight : kKeyLeft, now);
+        if (bar.turnAtWall) h.KeyDown(h.f, bar.column == 1 ? kKeyTurnLeft : kKeyTurnRight, now);
+        h.KeyDown(h.f, kKeyVerySpeedDown, now);
+      } else {
+        // A new game asked for during play; a key in the same moment goes to the new game.
+        Require(*clears == std::set<int>{1, 2, 3, 4}, "the bars did not clear one to four rows");
+        Require(*gapped, "the bars did not clear two rows with one between");
+        h.Click(h.f.newButtonHotArea, 5, 5, plat::kLeftButton, 0, now);
+        h.KeyDown(h.f, kKeyLeft, now);
+        h.KeyUp(h.f, kKeyLeft, now);
+        SteerGame(h, {.pieces = 6});
+        const uint64_t landed = g.Landings();
+        h.When([&h, landed] { return h.g.Landings() >= landed + 6; }, [&h] { h.app->QuitGame(); });
+        return;
+      }
+    }
+    if (!g.GameOver || g.GameOverRunning)
+      if (auto self = weak.lock()) h.At(now + 16 * h.rt.PassesPerMeeting(), [self] { (*self)(); });
+  };
+  h.Click(h.f.newButtonHotArea);
+  h.At(1, [player] { (*player)(); });
+  h.Run();
+
+  Require(finished.size() == 2, "the bar games were not kept");
+  Require(h.app->recorder.Last().result.ending == records::GameResult::Ending::Quit, "the last game was not left");
+  if (finished.size() != 2) return;
+  Require(finished[1].result.fourRowClears == "1" && finished[1].result.lines == "12", "the bars cleared other rows");
+  Keep(finished[0], "topout-gesture.replay");
+  Keep(finished[1], "all-bars-restart.replay");
+  Keep(h.app->recorder.Last(), "after-restart-quit.replay");
+}
+
+}  // namespace
+}  // namespace brixol::test
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: record_replays FOLDER\n");
+    return 2;
+  }
+  brixol::test::outFolder = std::filesystem::absolute(argv[1]);
+  brixol::test::RecordLongGame();
+  brixol::test::RecordAllBars();
+  return brixol::test::failed ? 1 : 0;
+}
