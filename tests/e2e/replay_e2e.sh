@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real game under Xvfb showing a recorded game: the well changes as the game goes on,
+# the pause key stands the replay still and shows the overlay, Escape goes on, the close
+# button ends it with status 0, and nothing is written in the folder it runs in.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/lib.sh"
+game=$(realpath "$1")
+replay=$(realpath "$here/../replays/long-game.replay")
+trap 'rm -f "$wrapper"; finish' EXIT
+
+# The window stands at (266, 78) on the screen; the well's inside begins at (16, 32) in it.
+wx=266
+wy=78
+at() { echo $((wx + $1)) $((wy + $2)); }
+red_above() { [[ $(pixel "$1" "$2" | cut -d, -f1) -gt $3 ]]; }
+well_image() { import -window root -crop "180x340+$((wx + 16))+$((wy + 32))" -depth 8 rgb:- 2>/dev/null | md5sum; }
+well_changes() {
+  local before
+  before=$(well_image)
+  sleep 0.7
+  [[ $(well_image) != "$before" ]]
+}
+overlay_point=$(at 85 200)
+
+wrapper=$(mktemp)
+printf '#!/bin/sh\nexec "%s" --scale 1 --replay "%s" --speed 4\n' "$game" "$replay" >"$wrapper"
+chmod +x "$wrapper"
+
+start_display || exit 1
+check "the window BRIXOL appears" start_game "$wrapper"
+check "the recorded game plays: the well changes" eventually well_changes
+
+xdotool key Pause
+check "the pause key shows the overlay over the well" eventually red_above $overlay_point 120
+before=$(well_image)
+sleep 1.5
+check "while paused nothing moves in the well" test "$before" = "$(well_image)"
+xdotool key Escape
+check "Escape goes on with the game" eventually well_changes
+
+xdotool mousemove $(at 291 11) click 1
+check "the close button ends the replay" wait_gone "$GAME_PID" 10
+wait "$GAME_PID"
+status=$?
+GAME_PID=
+check "with status 0 (it was $status)" test "$status" -eq 0
+written=$(cd "$GAME_DIR" && ls -A | grep -vxE 'stdout.txt|stderr.txt')
+check "and no file was written (${written:-none})" test -z "$written"
+check "no sanitizer report" bash -c '! grep -qE "Sanitizer|runtime error" "$1"' _ "$GAME_DIR/stderr.txt"
