@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the readers of the score file and the key file with libFuzzer (clang, with
+# Fuzzes the readers of the score file, the key file and recorded games with libFuzzer (clang, with
 # AddressSanitizer and UndefinedBehaviorSanitizer), starting from the seed inputs in
 # fuzz/corpus. The test command runs each for a short, fixed number of inputs:
 #   bash tools/fuzz.sh --runs 3000
@@ -19,9 +19,9 @@ esac
 
 dir="$root/build-fuzz"
 CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_FUZZ=ON -DBRIXOL_TESTS=OFF >/dev/null
-cmake --build "$dir" --target score_file_fuzz key_file_fuzz -j "$(nproc)"
+cmake --build "$dir" --target score_file_fuzz key_file_fuzz replay_file_fuzz -j "$(nproc)"
 status=0
-for target in score_file key_file; do
+for target in score_file key_file replay_file; do
   mkdir -p "$dir/corpus/$target"
   echo "fuzzing the ${target/_/ } reader (${limit[*]})"
   log="$dir/$target.log"
