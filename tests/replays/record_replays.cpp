@@ -41,7 +41,10 @@ void Require(bool ok, const std::string& what) {
 void Keep(const records::Recording& recording, const std::string& name) {
   std::string error;
   const std::filesystem::path path = outFolder / name;
-  if (!records::SaveRecording(path, recording, error)) Require(false, error);
+  if (!records::SaveRecording(path, recording, error)) {
+    Require(false, error);
+    return;
+  }
   std::printf("%-28s %4llu pieces, lines %s, points %s, %s, %zu inputs, %ju bytes\n", name.c_str(),
               static_cast<unsigned long long>(recording.result.pieces), recording.result.lines.c_str(),
               recording.result.points.c_str(), records::EndingName(recording.result.ending), recording.inputs.size(),
@@ -77,6 +80,7 @@ bool RecordLongGame(uint64_t seed) {
   const records::Recording& game = finished[0];
   Require(game.result.level != "1", "the long game never changed level");
   Keep(game, "long-game.replay");
+  std::printf("%-28s seed %llu\n", "", static_cast<unsigned long long>(seed));
   return true;
 }
 
@@ -186,6 +190,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   brixol::test::outFolder = std::filesystem::absolute(argv[1]);
+  std::error_code made;
+  std::filesystem::create_directories(brixol::test::outFolder, made);
   brixol::test::RecordLongGame();
   brixol::test::RecordAllBars();
   return brixol::test::failed ? 1 : 0;
