@@ -350,6 +350,7 @@ const char* EndingName(Ending ending) {
     case Ending::GameOver: return "game-over";
     case Ending::NewGame: return "restart";
     case Ending::Quit: return "quit";
+    case Ending::Unfinished: return "unfinished";
   }
   return "?";
 }

@@ -74,7 +74,9 @@ struct RecordedInput {
 };
 
 struct GameResult {
-  enum class Ending { GameOver, NewGame, Quit };
+  // Unfinished: a replay that did not top out by the time the recording says it did
+  // (never written to a file).
+  enum class Ending { GameOver, NewGame, Quit, Unfinished };
   Ending ending = Ending::GameOver;
   uint64_t endPass = 0;  // passes from the start: the top-out, the restart or the quit
   uint64_t pieces = 0;   // landings
@@ -100,7 +102,7 @@ struct Recording {
   bool operator==(const Recording&) const = default;
 };
 
-// "game-over", "restart", "quit".
+// "game-over", "restart", "quit", "unfinished".
 const char* EndingName(GameResult::Ending ending);
 
 // The digest of a well's cells, column by column (FNV-1a over one byte a cell).

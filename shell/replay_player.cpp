@@ -67,7 +67,7 @@ void ReplayPlayer::Due() {
 void ReplayPlayer::EndNow() {
   result_ = game_.Outcome();
   result_.ending = recording_.result.ending == records::GameResult::Ending::GameOver
-                       ? records::GameResult::Ending::Quit  // it did not top out
+                       ? records::GameResult::Ending::Unfinished  // it should have topped out
                        : recording_.result.ending;
   result_.endPass = Now();
   throw ReplayOver{};

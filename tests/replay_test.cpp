@@ -283,6 +283,39 @@ TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
   for (int place : {1, 2}) EXPECT_EQ(Check(GameRecorder::PlaceFile(place)), 0) << place;
 }
 
+TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
+  Harness h(kCount, 3);
+  h.Click(h.f.newButtonHotArea);
+  SteerGame(h, {.pieces = 5});
+  h.Run();
+  h.app->recorder.WaitForSaves();
+  records::Recording recording;
+  std::string error;
+  ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, recording, error)) << error;
+  ASSERT_FALSE(recording.inputs.empty());
+  // Paused at its first input and never resumed, the game cannot top out: the replay stops
+  // where the recording says the game ended, however far off that is.
+  RecordedInput pause = RecordedInput::Of(Kind::PauseToggle);
+  pause.pass = recording.inputs[0].pass;
+  recording.inputs.insert(recording.inputs.begin(), pause);
+  recording.result.endPass = uint64_t{1} << 60;
+  ASSERT_TRUE(records::SaveRecording("paused.replay", recording, error)) << error;
+  std::string out, err;
+  EXPECT_EQ(Check("paused.replay", &out, &err), 1);
+  EXPECT_NE(err.find("ending unfinished, recorded game-over"), std::string::npos) << err;
+}
+
+TEST(Replay, NoGameIsKeptWhenTheFilesFolderCannotBeUsed) {
+  Harness h(200, 1, true, "The folder /nowhere cannot be made.");
+  h.Click(h.f.newButtonHotArea);
+  h.Run();
+  h.Type(h.f, "ANN");
+  h.KeyDown(h.f, 13);
+  h.Run();
+  h.app->recorder.WaitForSaves();
+  EXPECT_TRUE(std::filesystem::is_empty(h.dir.Path()));
+}
+
 TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
   records::Recording recording;
   {
