@@ -80,6 +80,8 @@ bool App::Startup() {
     // Saves cut short by a killed game left their temporary files: no other copy is saving.
     plat::RemoveLeftoverTemporaries(kKeyFile);
     plat::RemoveLeftoverTemporaries(kScoreFile);
+    plat::RemoveLeftoverTemporaries(GameRecorder::kLastGameFile);
+    for (int place = 1; place <= 3; ++place) plat::RemoveLeftoverTemporaries(GameRecorder::PlaceFile(place));
     const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
     const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
     keysWritable_ = keys.Writable();

@@ -262,8 +262,12 @@ TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
 }
 
 TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
-  Harness h;  // games without input end at once; on the empty table each takes the first place
+  // Games without input end at once; on the empty table each takes the first place.
+  Harness h(200, 1, /*startUp=*/false);
   WriteBytes(GameRecorder::PlaceFile(2), "left from another table");
+  WriteBytes("last.replay.tmpAbC123", "a save cut short");
+  ASSERT_TRUE(h.app->Startup());
+  EXPECT_FALSE(std::filesystem::exists("last.replay.tmpAbC123"));
   h.Click(h.f.newButtonHotArea);
   h.Run();
   h.Type(h.f, "ANN");
