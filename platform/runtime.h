@@ -137,7 +137,8 @@ class Runtime {
   bool waitsForEvents_;
   uint64_t meetings_ = 0, frames_ = 0;
   bool ended_ = false;
-  std::unique_ptr<Canvas> canvas_;
+  // Each window's last frame: the next one repaints only what changed.
+  std::map<const Form*, std::unique_ptr<Canvas>> canvases_;
 };
 
 }  // namespace plat
