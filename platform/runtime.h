@@ -106,6 +106,9 @@ class Runtime {
 
   std::unique_ptr<Backend> backend_;
   std::vector<Form*> forms_;
+  // Each window's last frame: the next one repaints only what changed. Declared before the
+  // tool tip, whose window leaves it when the run time ends.
+  std::map<const Form*, std::unique_ptr<Canvas>> canvases_;
 
   double passRate_ = 0;
   uint64_t perMeeting_ = 1;
@@ -137,8 +140,6 @@ class Runtime {
   bool waitsForEvents_;
   uint64_t meetings_ = 0, frames_ = 0;
   bool ended_ = false;
-  // Each window's last frame: the next one repaints only what changed.
-  std::map<const Form*, std::unique_ptr<Canvas>> canvases_;
 };
 
 }  // namespace plat

@@ -349,9 +349,11 @@ class BlockText : public plat::TextRenderer {
   }
 };
 
-class TextBackend : public plat::HeadlessBackend {
+// The headless back end, but drawing: the run time paints every frame it presents.
+class DrawingBackend : public plat::HeadlessBackend {
  public:
   plat::TextRenderer* Text() override { return &text_; }
+  bool Draws() const override { return true; }
 
  private:
   BlockText text_;
@@ -451,7 +453,7 @@ TEST(FormsLayerPaint, PaintingWhatChangedMatchesAWholePaint) {
        }},
   };
   for (int scale : {1, 2}) {
-    plat::Runtime rt(std::make_unique<TextBackend>());
+    plat::Runtime rt(std::make_unique<DrawingBackend>());
     PaintForm form(rt);
     plat::Canvas incremental(form.Width(), form.Height(), scale);
     form.Paint(incremental);
@@ -500,7 +502,7 @@ TEST(FormsLayerPaint, MarkedAreasMergeOnlyWhereThatCostsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    plat::Runtime rt(std::make_unique<TextBackend>());
+    plat::Runtime rt(std::make_unique<DrawingBackend>());
     plat::Form form(rt, "marks", 120, 90);
     form.MarkClean();
     for (const plat::Rect& r : c.marks) form.MarkDirty(r);
@@ -514,6 +516,34 @@ TEST(FormsLayerPaint, MarkedAreasMergeOnlyWhereThatCostsNothing) {
       EXPECT_EQ(got[i].h, c.want[i].h);
     }
   }
+}
+
+// The run time keeps each window's last frame; the tool tip, which the run time owns, is
+// the last window to go and still finds that store when the run time ends (the sanitizer
+// build tells a use after its end).
+TEST(FormsLayerPaint, ARunTimeEndingWithItsToolTipShownEndsCleanly) {
+  auto owned = std::make_unique<DrawingBackend>();
+  DrawingBackend& backend = *owned;
+  auto rt = std::make_unique<plat::Runtime>(std::move(owned));
+  backend.SetPassSource([&rt] { return rt->Passes(); });
+  {
+    PaintForm form(*rt);
+    form.wide.ToolTipText = "Wide";
+    form.Show();
+    RawEvent e;
+    e.kind = RawEvent::Kind::MouseMove;
+    e.window = form.WindowId();
+    e.x = 7;
+    e.y = 7;
+    backend.Push(e);
+    rt->HandlePendingEvents();
+    const uint64_t frames = rt->FramesPresented();
+    backend.SleepUntil(backend.Now() + 0.6);
+    rt->HandlePendingEvents();
+    ASSERT_NE(rt->ToolTip(), nullptr);
+    EXPECT_GT(rt->FramesPresented(), frames);  // the tip was painted
+  }
+  rt.reset();
 }
 
 }  // namespace
