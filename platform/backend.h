@@ -91,7 +91,9 @@ class Backend {
   // Makes window `id` belong to window `owner` as a dialog does: the window manager keeps
   // it above the owner and gives it the focus rather than the owner.
   virtual void SetModalFor(int id, int owner) = 0;
-  virtual void Present(int id, const Canvas& frame) = 0;
+  // Shows `frame` in window `id`. Only `areas` (layout pixels) changed since the window's
+  // last frame: the back end copies those alone, unless the window lost what it showed.
+  virtual void Present(int id, const Canvas& frame, const std::vector<Rect>& areas) = 0;
   // False when nothing is ever shown (headless): the layer then skips painting.
   virtual bool Draws() const = 0;
 

@@ -19,6 +19,14 @@ Rect Rect::Intersect(const Rect& o) const {
               static_cast<int>(y2 - y1)};
 }
 
+Rect Rect::Union(const Rect& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  const int x1 = std::min(x, o.x), y1 = std::min(y, o.y);
+  const int x2 = std::max(x + w, o.x + o.w), y2 = std::max(y + h, o.y + o.h);
+  return Rect{x1, y1, x2 - x1, y2 - y1};
+}
+
 namespace {
 
 // Colour over pixel, weighted by the coverage alpha (0..255), rounded.

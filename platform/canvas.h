@@ -17,7 +17,10 @@ struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
   bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   Rect Intersect(const Rect& o) const;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  Rect Union(const Rect& o) const;
   bool Empty() const { return w <= 0 || h <= 0; }
+  long long Area() const { return Empty() ? 0 : static_cast<long long>(w) * h; }
 };
 
 // An 8-bit coverage mask of rendered text (255 = ink).

@@ -60,7 +60,12 @@ void Container::PaintChildren(Canvas& canvas, const Rect& clip) const {
   const int ox = InsideX(), oy = InsideY();
   for (Control* c : children_) {
     if (!c->Visible()) continue;
-    c->Paint(canvas, ox + c->Left(), oy + c->Top(), clip);
+    const int x = ox + c->Left(), y = oy + c->Top();
+    Rect area = c->PaintedArea();
+    area.x += x;
+    area.y += y;
+    if (area.Intersect(clip).Empty()) continue;  // it would draw nothing here
+    c->Paint(canvas, x, y, clip);
   }
 }
 

@@ -23,27 +23,32 @@ Control::~Control() {
 
 Form& Control::OwnerForm() const { return parent_->OwnerForm(); }
 
-void Control::Changed() { parent_->OwnerForm().MarkDirty(); }
-
-void Control::SetLeft(int v) {
-  if (v == left_) return;
-  left_ = v;
-  if (visible_) Changed();
+void Control::Changed() {
+  Rect area = PaintedArea();
+  const Point at = PositionOnForm(*this);
+  area.x += at.x;
+  area.y += at.y;
+  // Picture boxes clip what they hold to their inside.
+  for (Container* c = parent_; auto* box = dynamic_cast<PictureBox*>(c); c = &box->Parent())
+    area = area.Intersect(Rect{box->InsideX(), box->InsideY(), box->InsideWidth(), box->InsideHeight()});
+  if (!area.Empty()) OwnerForm().MarkDirty(area);
 }
 
-void Control::SetTop(int v) {
-  if (v == top_) return;
-  top_ = v;
-  if (visible_) Changed();
-}
+void Control::SetLeft(int v) { Move(v, top_); }
+
+void Control::SetTop(int v) { Move(left_, v); }
 
 void Control::Move(int left, int top) {
-  SetLeft(left);
-  SetTop(top);
+  if (left == left_ && top == top_) return;
+  if (visible_) Changed();
+  left_ = left;
+  top_ = top;
+  if (visible_) Changed();
 }
 
 void Control::SetSize(int width, int height) {
   if (width == width_ && height == height_) return;
+  if (visible_) Changed();
   width_ = width;
   height_ = height;
   if (visible_) Changed();
@@ -69,20 +74,27 @@ void Control::ZOrder() {
 }
 
 void Control::CopyFrom(const Control& other) {
+  if (visible_) Changed();
   left_ = other.left_;
   top_ = other.top_;
   width_ = other.width_;
   height_ = other.height_;
   visible_ = other.visible_;
   enabled_ = other.enabled_;
+  if (visible_) Changed();
 }
 
 // --- Image ---------------------------------------------------------------------------
 
 Image::Image(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, false) {}
 
+Image::~Image() {
+  if (Visible()) Changed();  // while the picture still counts in its area
+}
+
 void Image::SetPicture(Picture p) {
   if (p == picture_) return;
+  if (Visible()) Changed();  // the old picture may have been larger
   picture_ = std::move(p);
   if (Visible()) Changed();
 }
@@ -98,12 +110,20 @@ void Image::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   if (border_) canvas.Frame(Rect{x, y, Width(), Height()}, kBlack, clip);
 }
 
+Rect Image::PaintedArea() const {
+  const int w = picture_ ? std::max(Width(), picture_->width) : Width();
+  const int h = picture_ ? std::max(Height(), picture_->height) : Height();
+  return Rect{0, 0, w, h};
+}
+
 void Image::CopyFrom(const Control& other) {
+  if (Visible()) Changed();
   Control::CopyFrom(other);
   if (auto* o = dynamic_cast<const Image*>(&other)) {
     picture_ = o->picture_;
     border_ = o->border_;
   }
+  if (Visible()) Changed();
 }
 
 // --- Label ---------------------------------------------------------------------------
@@ -353,6 +373,10 @@ Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
 void Line::SetColor(uint32_t c) {
   color_ = c;
   if (Visible()) Changed();
+}
+
+Rect Line::PaintedArea() const {
+  return Rect{std::min(x1_, x2_) - Left(), std::min(y1_, y2_) - Top(), std::abs(x2_ - x1_) + 1, std::abs(y2_ - y1_) + 1};
 }
 
 void Line::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {

@@ -73,11 +73,15 @@ class Control {
   virtual bool TakesMouse() const { return true; }
   virtual bool TakesFocus() const { return false; }
   virtual void Paint(Canvas& canvas, int x, int y, const Rect& clip) const = 0;
+  // Where Paint may draw, relative to the control's top-left corner.
+  virtual Rect PaintedArea() const { return Rect{0, 0, width_, height_}; }
   // Copies the properties of a template element (control arrays).
   virtual void CopyFrom(const Control& other);
 
  protected:
-  void Changed();  // something visible changed: the window needs a new frame
+  // Something visible changed: the control's area on its window needs painting again. A
+  // change of place or size calls it before and after, so both areas are painted.
+  void Changed();
 
  private:
   Container* parent_;
@@ -93,11 +97,13 @@ class Control {
 class Image : public Control {
  public:
   Image(Container& parent, std::string name, int index = 0);
+  ~Image() override;
   const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture p);
   int BorderStyle() const { return border_; }
   void SetBorderStyle(int style);  // 0 none, 1 a one-pixel frame
   void Paint(Canvas& canvas, int x, int y, const Rect& clip) const override;
+  Rect PaintedArea() const override;  // the picture may be larger than the control
   void CopyFrom(const Control& other) override;
 
  private:
@@ -195,6 +201,7 @@ class Line : public Control {  // a line from (x1, y1) to (x2, y2), both ends dr
   void SetColor(uint32_t c);
   bool TakesMouse() const override { return false; }
   void Paint(Canvas& canvas, int x, int y, const Rect& clip) const override;
+  Rect PaintedArea() const override;  // from end to end, whatever the control's size
 
  private:
   int x1_, y1_, x2_, y2_;

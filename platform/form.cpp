@@ -16,19 +16,19 @@ Form::~Form() {
 
 void Form::SetBackColor(uint32_t c) {
   back_ = c;
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Form::SetPicture(Picture p) {
   picture_ = std::move(p);
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Form::Load() {
   if (loaded_) return;
   if (everLoaded_) Layout();
   loaded_ = everLoaded_ = true;
-  dirty_ = true;
+  MarkDirty();
   if (OnLoad) OnLoad();
 }
 
@@ -41,6 +41,7 @@ void Form::Show() {
   }
   if (!shown_) {
     shown_ = true;
+    MarkDirty();  // the window shows nothing of an earlier frame
     rt_->GetBackend().ShowWindow(window_, true);
     rt_->Present(*this);
   } else {
@@ -85,14 +86,14 @@ void Form::SetWindowState(WindowState s) {
     if (s == WindowState::Minimized) rt_->GetBackend().MinimizeWindow(window_);
     else rt_->GetBackend().RestoreWindow(window_);
   }
-  dirty_ = true;
+  MarkDirty();
   if (Resize) Resize();
 }
 
 void Form::NoteState(WindowState s) {
   if (s == state_) return;
   state_ = s;
-  dirty_ = true;
+  MarkDirty();
   if (Resize) Resize();
 }
 
@@ -109,12 +110,43 @@ void Form::Refresh() {
   if (shown_) rt_->Present(*this);
 }
 
-void Form::Paint(Canvas& canvas) {
-  Rect all{0, 0, width_, height_};
-  canvas.Fill(all, back_, all);
-  if (picture_) canvas.Blit(*picture_, 0, 0, all);
-  PaintChildren(canvas, all);
-  dirty_ = false;
+void Form::MarkDirty(const Rect& area) {
+  if (whole_) return;
+  Rect r = area.Intersect(Rect{0, 0, width_, height_});
+  if (r.Empty()) return;
+  // An area merges with any other whose common bounds cost no more pixels than the two
+  // apart (touching or overlapping cells of a piece become one); what is left stays apart.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = areas_.begin(); it != areas_.end(); ++it) {
+      const Rect both = r.Union(*it);
+      if (both.Area() <= r.Area() + it->Area()) {
+        r = both;
+        areas_.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  areas_.push_back(r);
+  // Many scattered areas (a cleared row, the game-over tiles): one rectangle round them.
+  constexpr size_t kMostAreas = 16;
+  if (areas_.size() > kMostAreas) {
+    Rect all;
+    for (const Rect& a : areas_) all = all.Union(a);
+    areas_.assign(1, all);
+  }
+}
+
+std::vector<Rect> Form::Paint(Canvas& canvas) {
+  std::vector<Rect> areas = whole_ ? std::vector<Rect>{Rect{0, 0, width_, height_}} : std::move(areas_);
+  MarkClean();
+  for (const Rect& area : areas) {
+    canvas.Fill(area, back_, area);
+    if (picture_) canvas.Blit(*picture_, 0, 0, area);
+    PaintChildren(canvas, area);
+  }
+  return areas;
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/container.h"
 
@@ -39,7 +40,7 @@ class Form : public Container {
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Move(int left, int top);  // loads first
-  void SetInsideSize(int width, int height) { width_ = width, height_ = height, dirty_ = true; }  // before it shows
+  void SetInsideSize(int width, int height) { width_ = width, height_ = height, MarkDirty(); }  // before it shows
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool e);
   WindowState GetWindowState() const { return state_; }
@@ -67,10 +68,20 @@ class Form : public Container {
 
   // For the run time.
   int WindowId() const { return window_; }
-  void MarkDirty() { dirty_ = true; }
-  bool Dirty() const { return dirty_; }
-  void MarkClean() { dirty_ = false; }
-  void Paint(Canvas& canvas);
+  // The window keeps the areas, in its own pixels, that changed since it was last painted:
+  // a control marks where it was and where it is. MarkDirty() marks the whole window (an
+  // expose, a new window, a restore).
+  void MarkDirty() { whole_ = true; }
+  void MarkDirty(const Rect& area);
+  bool Dirty() const { return whole_ || !areas_.empty(); }
+  void MarkClean() {
+    whole_ = false;
+    areas_.clear();
+  }
+  // Paints the marked areas into `canvas`, which holds the window's last frame, and
+  // returns them; clean afterwards. Each area is painted from the back colour up, so the
+  // result is the same as a paint of the whole window.
+  std::vector<Rect> Paint(Canvas& canvas);
   void NoteMoved(int left, int top) { left_ = left, top_ = top; }
   void NoteState(WindowState s);
 
@@ -86,7 +97,8 @@ class Form : public Container {
   int left_ = 0, top_ = 0, width_, height_;
   uint32_t back_ = kButtonFace;
   Picture picture_;
-  bool loaded_ = false, everLoaded_ = false, shown_ = false, enabled_ = true, dirty_ = true;
+  bool loaded_ = false, everLoaded_ = false, shown_ = false, enabled_ = true, whole_ = true;
+  std::vector<Rect> areas_;  // apart from one another as far as merging pays
   WindowState state_ = WindowState::Normal;
   int window_ = 0;
   Form* modalFor_ = nullptr;

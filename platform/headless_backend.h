@@ -53,7 +53,7 @@ class HeadlessBackend : public Backend {
   void RestoreWindow(int id) override;
   void RaiseWindow(int id) override;
   void SetModalFor(int id, int owner) override;
-  void Present(int, const Canvas&) override {}
+  void Present(int, const Canvas&, const std::vector<Rect>&) override {}
   bool Draws() const override { return false; }
   std::optional<RawEvent> PollEvent() override;
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override;

@@ -222,6 +222,7 @@ void Runtime::Register(Form& f) { forms_.push_back(&f); }
 
 void Runtime::Unregister(Form& f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &f), forms_.end());
+  canvases_.erase(&f);
   for (Form* other : forms_)
     if (other->ModalFor() == &f) other->SetModalFor(nullptr);
   if (capturedForm_ == &f) {
@@ -297,10 +298,13 @@ void Runtime::Present(Form& f) {
   if (!f.IsShown() || !f.WindowId()) return;
   if (backend_->Draws()) {
     const int scale = backend_->Scale();
-    if (!canvas_ || canvas_->Width() != f.Width() || canvas_->Height() != f.Height() || canvas_->Scale() != scale)
-      canvas_ = std::make_unique<Canvas>(f.Width(), f.Height(), scale);
-    f.Paint(*canvas_);
-    backend_->Present(f.WindowId(), *canvas_);
+    std::unique_ptr<Canvas>& canvas = canvases_[&f];
+    if (!canvas || canvas->Width() != f.Width() || canvas->Height() != f.Height() || canvas->Scale() != scale) {
+      canvas = std::make_unique<Canvas>(f.Width(), f.Height(), scale);
+      f.MarkDirty();
+    }
+    const std::vector<Rect> areas = f.Paint(*canvas);
+    backend_->Present(f.WindowId(), *canvas, areas);
   } else {
     f.MarkClean();
   }

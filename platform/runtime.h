@@ -123,6 +123,9 @@ class Runtime {
 
   std::unique_ptr<Backend> backend_;
   std::vector<Form*> forms_;
+  // Each window's last frame: the next one repaints only what changed. Declared before the
+  // tool tip, whose window leaves it when the run time ends.
+  std::map<const Form*, std::unique_ptr<Canvas>> canvases_;
 
   double passRate_ = 0;
   double speed_ = 1;
@@ -156,7 +159,6 @@ class Runtime {
   bool waitsForEvents_;
   uint64_t meetings_ = 0, frames_ = 0;
   bool ended_ = false;
-  std::unique_ptr<Canvas> canvas_;
 };
 
 }  // namespace plat

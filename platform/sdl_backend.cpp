@@ -438,17 +438,34 @@ class SdlBackend final : public Backend {
     }
   }
 
-  void Present(int id, const Canvas& frame) override {
-    SDL_Window* window = Sdl(id);
-    if (window == nullptr || frame.Width() == 0 || frame.Height() == 0) return;
-    SDL_Surface* target = SDL_GetWindowSurface(window);
+  void Present(int id, const Canvas& frame, const std::vector<Rect>& areas) override {
+    auto found = windows_.find(id);
+    if (found == windows_.end() || frame.Width() == 0 || frame.Height() == 0) return;
+    Window& shown = found->second;
+    SDL_Surface* target = SDL_GetWindowSurface(shown.sdl);
     if (target == nullptr) return;
     // The blit converts to whatever layout and pitch the window surface has.
     SDL_Surface* source = BorrowPixels(frame.Pixels().data(), frame.PixelWidth(), frame.PixelHeight());
     if (source == nullptr) return;
-    SDL_BlitSurface(source, nullptr, target, nullptr);
+    // Only the changed areas are copied and sent to the X server, unless SDL made the
+    // surface anew (it then holds nothing of the last frame).
+    const bool fresh = target != shown.surface || target->w != shown.surfaceW || target->h != shown.surfaceH;
+    const Rect whole{0, 0, frame.Width(), frame.Height()};
+    std::vector<SDL_Rect> rects;
+    for (const Rect& area : fresh ? std::vector<Rect>{whole} : areas) {
+      const Rect a = area.Intersect(whole);
+      if (a.Empty()) continue;
+      const int s = frame.Scale();
+      const SDL_Rect r{a.x * s, a.y * s, a.w * s, a.h * s};
+      rects.push_back(r);
+      SDL_Rect to = r;  // the blit writes back the part it copied
+      SDL_BlitSurface(source, &r, target, &to);
+    }
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurface(window);
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(shown.sdl, rects.data(), static_cast<int>(rects.size()));
+    shown.surface = target;
+    shown.surfaceW = target->w;
+    shown.surfaceH = target->h;
   }
 
   bool Draws() const override { return true; }
@@ -659,6 +676,8 @@ class SdlBackend final : public Backend {
     SDL_Window* sdl = nullptr;
     bool minimized = false;
     unsigned long x11 = 0;  // the X server's id for it, when the back end reads X events
+    SDL_Surface* surface = nullptr;  // the surface the last frame went to, and its size
+    int surfaceW = 0, surfaceH = 0;
   };
 
   SDL_Window* Sdl(int id) const {

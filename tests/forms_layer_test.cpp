@@ -1,6 +1,9 @@
-// The forms layer on its own: stacking, the mouse, control arrays, windows, the text box.
+// The forms layer on its own: stacking, the mouse, control arrays, windows, the text box,
+// and painting only what changed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -313,6 +316,234 @@ TEST_F(FormsLayer, WindowsMinimizeWithResizeAndCloseRequestsReachTheirHandler) {
   form.Unload();
   EXPECT_EQ(form.WindowId(), 0);
   EXPECT_FALSE(form.Loaded());
+}
+
+// --- Painting what changed -------------------------------------------------------------
+
+// Pixels that differ from place to place, so a picture drawn one pixel off shows.
+plat::Picture Pattern(int width, int height, uint32_t seed) {
+  auto data = std::make_shared<plat::PictureData>();
+  data->width = width;
+  data->height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      data->pixels.push_back((seed * 2654435761u + static_cast<uint32_t>(x * 97 + y * 7919) * 40503u) & 0xFFFFFF);
+  return data;
+}
+
+// Text without a font: every character a block of coverage values from 0 to 255, as large
+// as the font asks, so that captions, their blending and their size at scale 2 all show.
+class BlockText : public plat::TextRenderer {
+ public:
+  static int Unit(const plat::Font& f) { return std::max(1, static_cast<int>(f.points / 8.25 + 0.5)); }
+  int Measure(const plat::Font& f, const std::string& s) override { return 6 * Unit(f) * static_cast<int>(s.size()); }
+  int LineHeight(const plat::Font& f) override { return 11 * Unit(f); }
+  plat::TextMask Render(const plat::Font& f, const std::string& s) override {
+    plat::TextMask m;
+    m.width = Measure(f, s);
+    m.height = LineHeight(f);
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 0; x < m.width; ++x)
+        m.alpha.push_back(static_cast<uint8_t>((x * 37 + y * 91 + s[static_cast<size_t>(x / (6 * Unit(f)))] * 13) % 256));
+    return m;
+  }
+};
+
+// The headless back end, but drawing: the run time paints every frame it presents.
+class DrawingBackend : public plat::HeadlessBackend {
+ public:
+  plat::TextRenderer* Text() override { return &text_; }
+  bool Draws() const override { return true; }
+
+ private:
+  BlockText text_;
+};
+
+// A window with something of every kind: a picture larger than its control, overlapping
+// pictures, a label, a text box, a shape, a line, and a picture box holding a picture and
+// another picture box, each clipping what it holds.
+class PaintForm : public plat::Form {
+ public:
+  explicit PaintForm(plat::Runtime& rt) : plat::Form(rt, "PaintForm", 120, 90) {
+    SetBackColor(0x203040);
+    SetPicture(Pattern(100, 80, 1));
+    wide.Move(5, 5);
+    wide.SetSize(10, 10);
+    wide.SetPicture(Pattern(16, 14, 2));  // shows past the control's own size
+    over.Move(12, 8);
+    over.SetSize(12, 12);
+    over.SetPicture(Pattern(12, 12, 3));
+    label.Move(4, 50);
+    label.SetSize(60, 14);
+    label.SetBackColor(0xE0E0E0);
+    label.SetCaption("Lines : 12");
+    text.Move(4, 70);
+    text.SetSize(50, 16);
+    text.SetText("abc");
+    shape.Move(30, 30);
+    shape.SetSize(20, 12);
+    line.SetColor(0xFF00FF);
+    box.Move(62, 4);
+    box.SetSize(50, 60);
+    box.SetBorder(true);
+    box.SetBackColor(0x008080);
+    box.SetPicture(Pattern(30, 30, 4));
+    cell.Move(3, 3);
+    cell.SetSize(12, 12);
+    cell.SetPicture(Pattern(12, 12, 5));
+    nested.Move(10, 30);
+    nested.SetSize(30, 24);
+    nested.SetBackColor(0x800000);
+    deep.Move(2, 2);
+    deep.SetSize(12, 12);
+    deep.SetPicture(Pattern(12, 12, 6));
+  }
+  plat::Image wide{*this, "wide"};
+  plat::Image over{*this, "over"};
+  plat::Label label{*this, "label"};
+  plat::TextBox text{*this, "text"};
+  plat::Shape shape{*this, "shape"};
+  plat::Line line{*this, "line", 0, 89, 60, 40};
+  plat::PictureBox box{*this, "box"};
+  plat::Image cell{box, "cell"};
+  plat::PictureBox nested{box, "nested"};
+  plat::Image deep{nested, "deep"};
+};
+
+// Each change is painted twice: over the last frame, only where the window marks it, and
+// from nothing over the whole window. The two frames must be the same pixel for pixel, at
+// scale 1 and at scale 2; each change must show, and paint less than the whole window.
+TEST(FormsLayerPaint, PaintingWhatChangedMatchesAWholePaint) {
+  struct Change {
+    const char* what;
+    std::function<void(PaintForm&)> make;
+    bool shows = true;
+  };
+  const std::vector<Change> changes = {
+      {"a picture moves", [](PaintForm& f) { f.over.Move(40, 12); }},
+      {"a picture larger than its control moves", [](PaintForm& f) { f.wide.Move(20, 20); }},
+      {"a picture moves partly off the window", [](PaintForm& f) { f.over.Move(112, 84); }},
+      {"a picture hides", [](PaintForm& f) { f.wide.SetVisible(false); }},
+      {"a picture shows", [](PaintForm& f) { f.wide.SetVisible(true); }},
+      {"a smaller picture", [](PaintForm& f) { f.wide.SetPicture(Pattern(6, 6, 7)); }},
+      {"a larger picture", [](PaintForm& f) { f.wide.SetPicture(Pattern(18, 18, 8)); }},
+      {"a picture under another", [](PaintForm& f) { f.over.Move(24, 26); }},
+      {"the lower one comes to the front", [](PaintForm& f) { f.wide.ZOrder(); }},
+      {"a shorter caption", [](PaintForm& f) { f.label.SetCaption("7"); }},
+      {"a longer caption", [](PaintForm& f) { f.label.SetCaption("Points : 1234"); }},
+      {"a label grows", [](PaintForm& f) { f.label.SetSize(80, 30); }},
+      {"a label shrinks", [](PaintForm& f) { f.label.SetSize(20, 12); }},
+      {"text typed", [](PaintForm& f) { f.text.SetText("abcdefg"); }},
+      {"a shape moves", [](PaintForm& f) { f.shape.Move(34, 60); }},
+      {"a line changes colour", [](PaintForm& f) { f.line.SetColor(0x00FF00); }},
+      {"a picture in a box moves, clipped by it", [](PaintForm& f) { f.cell.Move(40, 50); }},
+      {"a picture two boxes deep moves", [](PaintForm& f) { f.deep.Move(22, 16); }},
+      {"a nested box moves", [](PaintForm& f) { f.nested.Move(4, 8); }},
+      {"a nested box hides", [](PaintForm& f) { f.nested.SetVisible(false); }},
+      {"a picture moves inside the hidden box", [](PaintForm& f) { f.deep.Move(0, 0); }, false},
+      {"the nested box shows again", [](PaintForm& f) { f.nested.SetVisible(true); }},
+      {"a box loses its border", [](PaintForm& f) { f.box.SetBorder(false); }},
+      {"a box moves", [](PaintForm& f) { f.box.Move(58, 20); }},
+      {"a picture leaves a box", [](PaintForm& f) { f.cell.SetVisible(false); }},
+      {"several at once", [](PaintForm& f) {
+         f.over.Move(2, 60);
+         f.wide.Move(90, 2);
+         f.label.SetCaption("0");
+         f.deep.Move(10, 4);
+       }},
+  };
+  for (int scale : {1, 2}) {
+    plat::Runtime rt(std::make_unique<DrawingBackend>());
+    PaintForm form(rt);
+    plat::Canvas incremental(form.Width(), form.Height(), scale);
+    form.Paint(incremental);
+    std::vector<uint32_t> last = incremental.Pixels();
+    for (const Change& c : changes) {
+      SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
+      c.make(form);
+      ASSERT_TRUE(form.Dirty());
+      long long painted = 0;
+      for (const plat::Rect& a : form.Paint(incremental)) painted += a.Area();
+      EXPECT_FALSE(form.Dirty());
+      EXPECT_LT(painted, static_cast<long long>(form.Width()) * form.Height());
+
+      plat::Canvas whole(form.Width(), form.Height(), scale);
+      form.MarkDirty();
+      form.Paint(whole);
+      EXPECT_EQ(whole.Pixels() != last, c.shows) << "whether the change shows";
+      size_t first = 0;
+      while (first < whole.Pixels().size() && whole.Pixels()[first] == incremental.Pixels()[first]) ++first;
+      EXPECT_EQ(first, whole.Pixels().size())
+          << "first stale pixel at (" << first % static_cast<size_t>(whole.PixelWidth()) << ", "
+          << first / static_cast<size_t>(whole.PixelWidth()) << ") screen pixels";
+      last = whole.Pixels();
+    }
+  }
+}
+
+// Marked areas merge where one rectangle costs no more pixels than the two apart; areas far
+// apart stay apart, and very many become the one rectangle round them all.
+TEST(FormsLayerPaint, MarkedAreasMergeOnlyWhereThatCostsNothing) {
+  struct Case {
+    const char* what;
+    std::vector<plat::Rect> marks;
+    std::vector<plat::Rect> want;
+  };
+  std::vector<plat::Rect> scattered;
+  for (int i = 0; i < 17; ++i) scattered.push_back({i * 6, (i % 2) * 40, 2, 2});
+  const std::vector<Case> cases = {
+      {"one above the other", {{10, 10, 20, 20}, {10, 30, 20, 20}}, {{10, 10, 20, 40}}},
+      {"one inside the other", {{10, 10, 20, 20}, {12, 12, 4, 4}}, {{10, 10, 20, 20}}},
+      {"corner to corner", {{10, 10, 20, 20}, {30, 30, 20, 20}}, {{10, 10, 20, 20}, {30, 30, 20, 20}}},
+      {"a chain closing up", {{0, 0, 10, 10}, {20, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 30, 10}}},
+      {"partly off the window", {{110, 80, 20, 20}}, {{110, 80, 10, 10}}},
+      {"wholly off the window", {{-30, 10, 20, 20}}, {}},
+      {"many scattered", scattered, {{0, 0, 98, 42}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::Runtime rt(std::make_unique<DrawingBackend>());
+    plat::Form form(rt, "marks", 120, 90);
+    form.MarkClean();
+    for (const plat::Rect& r : c.marks) form.MarkDirty(r);
+    plat::Canvas canvas(120, 90);
+    const std::vector<plat::Rect> got = form.Paint(canvas);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].x, c.want[i].x);
+      EXPECT_EQ(got[i].y, c.want[i].y);
+      EXPECT_EQ(got[i].w, c.want[i].w);
+      EXPECT_EQ(got[i].h, c.want[i].h);
+    }
+  }
+}
+
+// The run time keeps each window's last frame; the tool tip, which the run time owns, is
+// the last window to go and still finds that store when the run time ends (the sanitizer
+// build tells a use after its end).
+TEST(FormsLayerPaint, ARunTimeEndingWithItsToolTipShownEndsCleanly) {
+  auto owned = std::make_unique<DrawingBackend>();
+  DrawingBackend& backend = *owned;
+  auto rt = std::make_unique<plat::Runtime>(std::move(owned));
+  backend.SetPassSource([&rt] { return rt->Passes(); });
+  {
+    PaintForm form(*rt);
+    form.wide.ToolTipText = "Wide";
+    form.Show();
+    RawEvent e;
+    e.kind = RawEvent::Kind::MouseMove;
+    e.window = form.WindowId();
+    e.x = 7;
+    e.y = 7;
+    backend.Push(e);
+    rt->HandlePendingEvents();
+    const uint64_t frames = rt->FramesPresented();
+    backend.SleepUntil(backend.Now() + 0.6);
+    rt->HandlePendingEvents();
+    ASSERT_NE(rt->ToolTip(), nullptr);
+    EXPECT_GT(rt->FramesPresented(), frames);  // the tip was painted
+  }
+  rt.reset();
 }
 
 }  // namespace

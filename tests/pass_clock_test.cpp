@@ -253,6 +253,7 @@ TEST(PassClockOnTimedInput, AChangedWindowWakesThePumpForItsFrame) {
   input.SetPassSource([&rt] { return rt.Passes(); });
   plat::Form window(rt, "window", 40, 40);
   plat::Label label(window, "label");
+  label.SetSize(40, 14);  // a caption shows only inside the label's area
   window.Show();
   rt.SetPassRate(kRate);
 

@@ -543,7 +543,7 @@ TEST_F(SdlBackendTest, PresentCopiesTheCanvasIntoTheWindow) {
   frame.Fill({0, 0, 302, 451}, 0x102030, {0, 0, 302, 451});
   frame.Fill({150, 200, 10, 10}, 0xFFEE01, {0, 0, 302, 451});
   frame.Line(0, 450, 301, 450, 0x00FF80, {0, 0, 302, 451});
-  backend_->Present(id, frame);
+  backend_->Present(id, frame, {Rect{0, 0, 302, 451}});
 
   SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(static_cast<Uint32>(id)));
   ASSERT_NE(surface, nullptr);
@@ -560,6 +560,45 @@ TEST_F(SdlBackendTest, PresentCopiesTheCanvasIntoTheWindow) {
   EXPECT_EQ(at(159, 209), 0xFFEE01u);
   EXPECT_EQ(at(160, 209), 0x102030u);
   EXPECT_EQ(at(301, 450), 0x00FF80u);
+}
+
+// A frame that names the areas that changed has only those copied: the window keeps the
+// rest of the frame before, at scale 2 too.
+TEST_F(SdlBackendTest, PresentCopiesOnlyTheAreasThatChanged) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    backend_->SetScale(scale);
+    const int id = MakeWindow(10, 10, 60, 40, true);
+    const Rect all{0, 0, 60, 40};
+    Canvas frame(60, 40, scale);
+    frame.Fill(all, 0x102030, all);
+    backend_->Present(id, frame, {all});
+    frame.Fill(all, 0xFFEE01, all);
+    backend_->Present(id, frame, {Rect{5, 6, 10, 4}, Rect{40, 30, 30, 30}});
+
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(static_cast<Uint32>(id)));
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
+    ASSERT_EQ(surface->w, 60 * scale);
+    auto at = [&](int x, int y) {  // layout pixels, read at the last screen pixel of each
+      const int sx = x * scale + scale - 1, sy = y * scale + scale - 1;
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        static_cast<size_t>(sy) * surface->pitch);
+      Uint8 r, g, b;
+      SDL_GetRGB(row[sx], surface->format, &r, &g, &b);
+      return static_cast<uint32_t>(r << 16 | g << 8 | b);
+    };
+    EXPECT_EQ(at(5, 6), 0xFFEE01u);
+    EXPECT_EQ(at(14, 9), 0xFFEE01u);
+    EXPECT_EQ(at(15, 9), 0x102030u);
+    EXPECT_EQ(at(14, 10), 0x102030u);
+    EXPECT_EQ(at(4, 6), 0x102030u);
+    EXPECT_EQ(at(59, 39), 0xFFEE01u);  // an area past the window's edge is cut at it
+    EXPECT_EQ(at(39, 39), 0x102030u);
+    EXPECT_EQ(at(0, 0), 0x102030u);
+    backend_->DestroyWindow(id);
+  }
+  backend_->SetScale(1);
 }
 
 TEST_F(SdlBackendTest, TranslatesSdlEventsIntoRawEvents) {
