@@ -128,9 +128,20 @@ std::string App::StartReplay() {
   game.ShowRecords();
   mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
   game.DropDelay = 17000;
+  ShowReplayStatus();
   started_ = true;
   mainWindow.Show();
   return "";
+}
+
+// Under the counters, while a recorded game is watched: "Replay" (with its speed when
+// faster), "Replay paused" while the viewer holds it, "Replay ended" once it is over.
+void App::ShowReplayStatus() {
+  std::string status = replayEnded_ ? "Replay ended" : viewerHolds_ ? "Replay paused" : "Replay";
+  const int speed = static_cast<int>(options_.replaySpeed);
+  if (status == "Replay" && speed > 1) status += " x" + std::to_string(speed);
+  mainWindow.replayStatus.SetCaption(status);
+  mainWindow.replayStatus.SetVisible(true);
 }
 
 records::GameResult App::PlayReplay() {
@@ -138,6 +149,8 @@ records::GameResult App::PlayReplay() {
   const records::GameResult result = player.PlayGame(options_.replaySpeed);
   // What came after the game (a name typed in) follows at a pace a viewer can follow.
   player.PlayAfterGame(rt.GetBackend().Draws() ? 0.4 / options_.replaySpeed : 0);
+  replayEnded_ = true;
+  ShowReplayStatus();
   return result;
 }
 
@@ -191,6 +204,7 @@ void App::WireViewer() {
 void App::ToggleViewerHold() {
   viewerHolds_ = !viewerHolds_;
   ShowPaused(game, viewerHolds_ || game.Paused);
+  ShowReplayStatus();
 }
 
 void App::WireMainWindow() {

@@ -76,6 +76,7 @@ class App {
   // An input from the player: recorded, then handed to the game.
   void Act(records::RecordedInput input);
   void ToggleViewerHold();
+  void ShowReplayStatus();
   void WireTitleBar();
   // After a failed save during play: the player hears once that nothing can be kept.
   void TellSavesFail();
@@ -87,6 +88,7 @@ class App {
   bool toldSavesFail_ = false;
   uint64_t calibrationCount_ = 0;
   bool viewerHolds_ = false;  // the viewer of a replay has paused watching
+  bool replayEnded_ = false;
 };
 
 }  // namespace brixol

@@ -105,6 +105,8 @@ void MainWindow::Layout() {
   Text(pointsCounter, 247, 257, 41, 17, "0", Align::Right);
   Text(levelCaption, 208, 296, 33, 17, "Level :");
   Text(levelCounter, 248, 296, 41, 17, "1", Align::Right);
+  Text(replayStatus, 208, 336, 90, 17, "");
+  replayStatus.SetVisible(false);
 
   // The two large buttons and their hot areas.
   Picture(newButton[0], 22, 383, 108, 67, "niou_rest.bmp");

@@ -56,6 +56,9 @@ class MainWindow : public plat::Form {
   plat::Label levelCaption{*this, "Label5"};
   plat::Label levelCounter{*this, "Level"};
 
+  // Shown only while a recorded game is watched: that it is a replay, and how it stands.
+  plat::Label replayStatus{*this, "replay"};
+
   // The new-game and pause buttons: faces (0 shown, 1 resting, 2 pressed) with a hot
   // area lying over them.
   plat::ControlArray<plat::Image> newButton{*this, "niou", {0, 1, 2}};

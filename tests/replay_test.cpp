@@ -190,6 +190,7 @@ TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
   h.Run();
   ASSERT_TRUE(h.g.GameOver);
   ASSERT_TRUE(h.f.nameBox.Visible());
+  EXPECT_FALSE(h.f.replayStatus.Visible());  // only a replay says it is one
   const std::string points = h.f.pointsCounter.Caption();
   ASSERT_NE(points, "0");
   h.Type(h.f, "AMY");
@@ -353,16 +354,20 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
       if (heldMeetings == 0) heldPass = rt.Passes();
       EXPECT_EQ(rt.Passes(), heldPass);
       EXPECT_TRUE(app.mainWindow.pauseOverlay.Visible());
+      EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay paused");
       if (++heldMeetings == 5) app.mainWindow.KeyDown(kKeyPause, 0);
     }
     return viewerHolds();
   };
   ASSERT_GT(recording.startPass + recording.result.endPass, holdAt);
+  EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay");
+  EXPECT_TRUE(app.mainWindow.replayStatus.Visible());
   headless.backend->Call(holdAt, [&] { app.mainWindow.KeyDown(kKeyPause, 0); });
   const records::GameResult result = app.PlayReplay();
 
   EXPECT_EQ(heldMeetings, 5);
   EXPECT_EQ(result, recording.result);
+  EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay ended");
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
