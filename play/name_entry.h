@@ -32,6 +32,7 @@ class NameEntry {
 
   plat::Label* label_;  // "Your Name :"
   plat::TextBox* box_;
+  bool readOnly_ = false;
 };
 
 }  // namespace brixol
