@@ -61,6 +61,12 @@ std::string Escape(const std::string& text) {
   return out;
 }
 
+std::string DecimalText(double value) {
+  char text[32];
+  auto [ptr, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, ptr) : "0";
+}
+
 std::string Hex64(uint64_t value) {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
@@ -99,6 +105,16 @@ uint64_t Number(const std::string& word, uint64_t most, const char* what) {
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (word.empty() || ec != std::errc() || ptr != end) throw Bad{std::string(what) + " is not a whole number: '" + word + "'"};
   if (value > most) throw Bad{std::string(what) + " is too large: " + word};
+  return value;
+}
+
+// A finite, non-negative decimal number, written as the shortest text that reads back the same.
+double Decimal(const std::string& word, const char* what) {
+  double value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::general);
+  if (word.empty() || ec != std::errc() || ptr != end || !(value >= 0) || value > 1e15)
+    throw Bad{std::string(what) + " is not a number: '" + word + "'"};
   return value;
 }
 
@@ -254,6 +270,8 @@ class Parser {
 
     Expect(Need("'calibration'"), "calibration", 1);
     r.calibrationCount = Number(words_[1], uint64_t{1} << 40, "the calibration count");
+    Expect(Need("'speed-factor'"), "speed-factor", 1);
+    r.speedFactor = Decimal(words_[1], "the speed factor");
     Expect(Need("'meeting'"), "meeting", 1);
     r.passesPerMeeting = Number(words_[1], kMostPerMeeting, "the passes per meeting");
     if (r.passesPerMeeting == 0) throw Bad{"the passes per meeting must be at least 1"};
@@ -368,6 +386,7 @@ std::string FormatRecording(const Recording& r) {
   std::string out;
   Append(out, "brixol replay ", std::to_string(kRecordingVersion), "\n");
   Append(out, "calibration ", std::to_string(r.calibrationCount), "\n");
+  Append(out, "speed-factor ", DecimalText(r.speedFactor), "\n");
   Append(out, "meeting ", std::to_string(r.passesPerMeeting), "\n");
   out += "generator";
   for (uint64_t word : r.generator) Append(out, " ", Hex64(word));

@@ -4,6 +4,7 @@
 //
 //   brixol replay 1
 //   calibration 12700000          the start-up count (the speed of every wait)
+//   speed-factor 3175             the waits' factor that count gave
 //   meeting 63500                 passes between two meetings with the window system
 //   generator 9e37... x4          the random generator's state when the game began
 //   start 81234567 81250000       the pass count at the start, and the next meeting
@@ -88,6 +89,7 @@ struct GameResult {
 
 struct Recording {
   uint64_t calibrationCount = 0;
+  double speedFactor = 0;
   uint64_t passesPerMeeting = 1;
   std::array<uint64_t, 4> generator{};
   uint64_t startPass = 0, nextMeeting = 1;

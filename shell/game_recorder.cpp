@@ -22,6 +22,7 @@ void GameRecorder::Begin(uint64_t calibrationCount) {
   records::Recording& r = record_;
   r = records::Recording{};
   r.calibrationCount = calibrationCount;
+  r.speedFactor = game_.SpeedFactor;
   r.passesPerMeeting = rt_.PassesPerMeeting();
   r.generator = game_.rnd.State();
   r.startPass = rt_.Passes();

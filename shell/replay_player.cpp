@@ -16,6 +16,8 @@ constexpr double kLongestPauseShown = 0.5;
 }  // namespace
 
 std::string ReplayPlayer::Unplayable() const {
+  if (game_.SpeedFactor != recording_.speedFactor)
+    return "the recording's speed factor does not fit its calibration count";
   if (rt_.PassesPerMeeting() != recording_.passesPerMeeting)
     return "the recording's meetings (" + std::to_string(recording_.passesPerMeeting) +
            " passes apart) do not fit its calibration count";

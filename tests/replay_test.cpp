@@ -27,6 +27,7 @@ constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
 records::Recording Sample() {
   records::Recording r;
   r.calibrationCount = kCount;
+  r.speedFactor = 3175;
   r.passesPerMeeting = 63500;
   r.generator = {1, 2, 0xffffffffffffffffull, 4};
   r.startPass = 1000;
@@ -98,29 +99,31 @@ TEST(RecordingFile, DamagedTextIsRefusedSayingWhereAndWhy) {
       {1, "hello", "line 1: this is not a recorded game of brixol"},
       {0, "", "line 1: the file ends where 'brixol replay' should be"},
       {2, "calibration abc", "line 2: the calibration count is not a whole number: 'abc'"},
-      {3, "meeting 0", "line 3: the passes per meeting must be at least 1"},
-      {4, "generator 0000000000000000 0000000000000000 0000000000000000 0000000000000000",
-       "line 4: the generator's state cannot be all zero"},
-      {5, "start 1000 200000", "line 5: the next meeting must come within one meeting after the start"},
-      {6, "drop-pending maybe", "line 6: drop-pending must be yes or no"},
-      {8, "keys 37 39 89 88 40", "line 8: 'keys' takes 6 values"},
-      {9, "", "line 9: expected 'table'"},
-      {10, "12 jump", "line 10: unknown input 'jump'"},
-      {10, "12 down 70000", "line 10: the key code is too large: 70000"},
-      {10, "12 pad-down sideways", "line 10: unknown controller button 'sideways'"},
-      {10, "99999999999999999999 down 37", "line 10: the time is not a whole number: '99999999999999999999'"},
-      {12, "- down 37", "line 13: a timed input after the game's end"},  // the next timed line is refused
-      {18, "- name A%4", "line 18: a text has a '%' not followed by two hexadecimal digits"},
-      {21, "end 999000 crashed", "line 21: unknown ending 'crashed'"},
-      {27, "well xyz", "line 27: the well's digest is not 16 hexadecimal digits"},
-      {27, "", "line 27: the file ends where 'well' should be"},
-      {10, longLine, "line 10: the line is too long"},
+      {3, "speed-factor abc", "line 3: the speed factor is not a number: 'abc'"},
+      {3, "speed-factor -1", "line 3: the speed factor is not a number: '-1'"},
+      {4, "meeting 0", "line 4: the passes per meeting must be at least 1"},
+      {5, "generator 0000000000000000 0000000000000000 0000000000000000 0000000000000000",
+       "line 5: the generator's state cannot be all zero"},
+      {6, "start 1000 200000", "line 6: the next meeting must come within one meeting after the start"},
+      {7, "drop-pending maybe", "line 7: drop-pending must be yes or no"},
+      {9, "keys 37 39 89 88 40", "line 9: 'keys' takes 6 values"},
+      {10, "", "line 10: expected 'table'"},
+      {11, "12 jump", "line 11: unknown input 'jump'"},
+      {11, "12 down 70000", "line 11: the key code is too large: 70000"},
+      {11, "12 pad-down sideways", "line 11: unknown controller button 'sideways'"},
+      {11, "99999999999999999999 down 37", "line 11: the time is not a whole number: '99999999999999999999'"},
+      {13, "- down 37", "line 14: a timed input after the game's end"},  // the next timed line is refused
+      {19, "- name A%4", "line 19: a text has a '%' not followed by two hexadecimal digits"},
+      {22, "end 999000 crashed", "line 22: unknown ending 'crashed'"},
+      {28, "well xyz", "line 28: the well's digest is not 16 hexadecimal digits"},
+      {28, "", "line 28: the file ends where 'well' should be"},
+      {11, longLine, "line 11: the line is too long"},
   };
   const std::string text = records::FormatRecording(Sample());
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) lines.push_back(l);
-  ASSERT_EQ(lines.size(), 27u) << text;
+  ASSERT_EQ(lines.size(), 28u) << text;
   for (const Case& c : cases) {
     std::string damaged;
     if (c.line == 0) {
@@ -140,7 +143,7 @@ TEST(RecordingFile, DamagedTextIsRefusedSayingWhereAndWhy) {
   records::Recording read;
   std::string error;
   EXPECT_FALSE(records::ParseRecording(text + "pieces 3\n", read, error));
-  EXPECT_EQ(error, "line 28: more lines after the end of the recording");
+  EXPECT_EQ(error, "line 29: more lines after the end of the recording");
 }
 
 TEST(RecordingFile, FilesThatCannotBeReadAreRefusedWithTheirName) {
@@ -214,6 +217,10 @@ TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
   ReplaceLine(GameRecorder::PlaceFile(1), "points", "points 1" + points);
   EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 1);
   EXPECT_NE(err.find("points " + points + ", recorded 1" + points), std::string::npos) << err;
+  // One whose speed does not fit its calibration cannot be played.
+  ReplaceLine(GameRecorder::PlaceFile(1), "speed-factor", "speed-factor 3174");
+  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 2);
+  EXPECT_EQ(err, "brixol: place1.replay: the recording's speed factor does not fit its calibration count\n");
   // One that cannot be read says where and why.
   WriteBytes("broken.replay", "brixol replay 1\r\ncalibration -5\r\n");
   EXPECT_EQ(Check("broken.replay", &out, &err), 2);
