@@ -24,8 +24,11 @@ run_suite() {  # folder, extra cmake options...
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   # The window back end's own tests want a display: they get a private Xvfb. The
-  # end-to-end tests start one of their own.
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs")
+  # end-to-end tests start one of their own. A test that fails is run once more and the
+  # log keeps both runs: a fault fails twice, while a rare stall of the test machine's
+  # display (seen once in the end-to-end tests and not reproduced since) does not stop
+  # the run.
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 }
 
 run_suite "$root/build-tests" -DBRIXOL_GAME_EXE="$root/build/brixol"

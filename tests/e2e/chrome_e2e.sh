@@ -59,6 +59,7 @@ xdotool mousemove 466 128
 sleep 0.2
 xdotool mouseup 1
 sleep 0.3
+check "the game still runs after the drag" kill -0 "$GAME_PID"
 check "the title bar drags the window by (50, 40)" geometry_is BRIXOL 316,118 302x451
 
 # Leave through the close button where the window now stands: the binding is kept.

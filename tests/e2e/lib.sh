@@ -149,6 +149,14 @@ pixel() {  # x y on the screen -> "r,g,b"
 }
 
 finish() {
+  # After a failure, what the game said (less the sound library's complaints of a machine
+  # without a sound card) helps to tell a slow machine from a fault.
+  if [[ $failed -gt 0 && -s "${GAME_DIR:-}/stderr.txt" ]]; then
+    echo "the game's stderr:"
+    grep -v '^ALSA lib' "$GAME_DIR/stderr.txt" | tail -n 20
+  fi
+  [[ $failed -gt 0 && -n "${XVFB_PID:-}" ]] && ! kill -0 "$XVFB_PID" 2>/dev/null && echo "the X server has gone"
+  [[ $failed -gt 0 && -n "${GAME_PID:-}" ]] && ! kill -0 "$GAME_PID" 2>/dev/null && echo "the game has gone"
   # A game still running saves its files as it ends: let it finish before the folder goes.
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
   [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
