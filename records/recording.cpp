@@ -67,12 +67,6 @@ std::string DecimalText(double value) {
   return ec == std::errc() ? std::string(text, ptr) : "0";
 }
 
-std::string Hex64(uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
-
 // The time of an input: meetings since the previous one, and the passes beyond them.
 std::string TimeText(uint64_t passes, uint64_t perMeeting) {
   std::string text = std::to_string(passes / perMeeting);
@@ -373,6 +367,12 @@ const char* EndingName(Ending ending) {
   return "?";
 }
 
+std::string HexText(uint64_t word) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(word));
+  return text;
+}
+
 uint64_t WellDigest(const std::vector<uint8_t>& cells) {
   uint64_t hash = 0xcbf29ce484222325ull;
   for (uint8_t cell : cells) {
@@ -389,7 +389,7 @@ std::string FormatRecording(const Recording& r) {
   Append(out, "speed-factor ", DecimalText(r.speedFactor), "\n");
   Append(out, "meeting ", std::to_string(r.passesPerMeeting), "\n");
   out += "generator";
-  for (uint64_t word : r.generator) Append(out, " ", Hex64(word));
+  for (uint64_t word : r.generator) Append(out, " ", HexText(word));
   Append(out, "\nstart ", std::to_string(r.startPass), " ", std::to_string(r.nextMeeting), "\n");
   Append(out, "drop-pending ", r.dropPending ? "yes" : "no", "\n");
   Append(out, "all-bars ", r.allBars ? "yes" : "no", "\n");
@@ -441,7 +441,7 @@ std::string FormatRecording(const Recording& r) {
   Append(out, "four-row-clears ", Escape(g.fourRowClears), "\n");
   Append(out, "points ", Escape(g.points), "\n");
   Append(out, "level ", Escape(g.level), "\n");
-  Append(out, "well ", Hex64(g.wellDigest), "\n");
+  Append(out, "well ", HexText(g.wellDigest), "\n");
   return out;
 }
 

@@ -109,6 +109,9 @@ const char* EndingName(GameResult::Ending ending);
 
 // The digest of a well's cells, column by column (FNV-1a over one byte a cell).
 uint64_t WellDigest(const std::vector<uint8_t>& cells);
+// A 64-bit word as the file writes the generator's state and the well's digest: 16
+// hexadecimal digits.
+std::string HexText(uint64_t word);
 
 std::string FormatRecording(const Recording& recording);
 // Reads a recording; false with `error` saying where and why ("line 12: ...") when the

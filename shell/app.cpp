@@ -65,11 +65,7 @@ bool App::Startup() {
   } catch (const plat::ProgramEnd&) {
     return false;  // Ctrl+C, SIGTERM or the session's end during the measurement
   }
-  calibrationCount_ = count;
-  game.SpeedFactor = SpeedFactorOf(count);
-  rt.SetPassRate(PassRateOf(count));
-  mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
-  game.DropDelay = 17000;
+  UseCalibration(count);
   std::string problems;
   if (!options_.dataFolderProblem.empty()) {
     records::SetDefaultRecords(game.table);
@@ -116,18 +112,21 @@ void App::TellSavesFail() {
   rt.MsgBox(SavesFailText(why.empty() ? "the save failed" : why), "BRIXOL");
 }
 
-std::string App::StartReplay() {
-  const records::Recording& recording = *options_.replay;
-  calibrationCount_ = recording.calibrationCount;
-  game.SpeedFactor = SpeedFactorOf(recording.calibrationCount);
-  rt.SetPassRate(PassRateOf(recording.calibrationCount));
-  const std::string why = ReplayPlayer(rt, game, recording).Unplayable();
-  if (!why.empty()) return why;
-  records::SetDefaultKeys(game.keys);
-  game.table = recording.table;
-  game.ShowRecords();
+// Every wait of play is scaled by the start-up count: the game's speed factor and the
+// pump's pass rate, whether the count was measured now or recorded with a game.
+void App::UseCalibration(uint64_t count) {
+  calibrationCount_ = count;
+  game.SpeedFactor = SpeedFactorOf(count);
+  rt.SetPassRate(PassRateOf(count));
   mainWindow.pauseButton[0].SetPicture(mainWindow.pauseButton[1].GetPicture());
   game.DropDelay = 17000;
+}
+
+std::string App::StartReplay() {
+  const records::Recording& recording = *options_.replay;
+  UseCalibration(recording.calibrationCount);
+  const std::string why = ReplayPlayer(rt, game, recording).Unplayable();
+  if (!why.empty()) return why;
   ShowReplayStatus();
   started_ = true;
   mainWindow.Show();

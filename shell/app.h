@@ -70,6 +70,7 @@ class App {
   GameRecorder recorder;
 
  private:
+  void UseCalibration(uint64_t count);
   void WireMainWindow();
   void WireRecorder();
   void WireViewer();

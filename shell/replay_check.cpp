@@ -1,6 +1,5 @@
 #include "shell/replay_check.h"
 
-#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -11,12 +10,6 @@
 namespace brixol {
 
 namespace {
-
-std::string Hex(uint64_t value) {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-  return text;
-}
 
 struct Figure {
   const char* name;
@@ -32,7 +25,7 @@ std::vector<Figure> Figures(const records::GameResult& got, const records::GameR
       {"pieces", std::to_string(got.pieces), std::to_string(want.pieces)},
       {"ending", records::EndingName(got.ending), records::EndingName(want.ending)},
       {"end pass", std::to_string(got.endPass), std::to_string(want.endPass)},
-      {"well", Hex(got.wellDigest), Hex(want.wellDigest)},
+      {"well", records::HexText(got.wellDigest), records::HexText(want.wellDigest)},
   };
 }
 

@@ -548,13 +548,7 @@ TEST_F(SdlBackendTest, PresentCopiesTheCanvasIntoTheWindow) {
   SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(static_cast<Uint32>(id)));
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(surface->format->BytesPerPixel, 4);
-  auto at = [&](int x, int y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                      static_cast<size_t>(y) * surface->pitch);
-    Uint8 r, g, b;
-    SDL_GetRGB(row[x], surface->format, &r, &g, &b);
-    return static_cast<uint32_t>(r << 16 | g << 8 | b);
-  };
+  auto at = [&](int x, int y) { return test::SurfaceRgb(surface, x, y); };
   EXPECT_EQ(at(0, 0), 0x102030u);
   EXPECT_EQ(at(150, 200), 0xFFEE01u);
   EXPECT_EQ(at(159, 209), 0xFFEE01u);
@@ -581,12 +575,7 @@ TEST_F(SdlBackendTest, PresentCopiesOnlyTheAreasThatChanged) {
     ASSERT_EQ(surface->format->BytesPerPixel, 4);
     ASSERT_EQ(surface->w, 60 * scale);
     auto at = [&](int x, int y) {  // layout pixels, read at the last screen pixel of each
-      const int sx = x * scale + scale - 1, sy = y * scale + scale - 1;
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                        static_cast<size_t>(sy) * surface->pitch);
-      Uint8 r, g, b;
-      SDL_GetRGB(row[sx], surface->format, &r, &g, &b);
-      return static_cast<uint32_t>(r << 16 | g << 8 | b);
+      return test::SurfaceRgb(surface, x * scale + scale - 1, y * scale + scale - 1);
     };
     EXPECT_EQ(at(5, 6), 0xFFEE01u);
     EXPECT_EQ(at(14, 9), 0xFFEE01u);

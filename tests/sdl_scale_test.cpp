@@ -13,6 +13,7 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl_backend.h"
+#include "tests/sdl_display.h"
 
 namespace plat {
 namespace {
@@ -67,15 +68,8 @@ class SdlScale : public ::testing::Test {
     if (surface == nullptr || surface->format->BytesPerPixel != 4) return shot;
     shot.width = surface->w;
     shot.height = surface->h;
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                        static_cast<size_t>(y) * surface->pitch);
-      for (int x = 0; x < surface->w; ++x) {
-        Uint8 r, g, b;
-        SDL_GetRGB(row[x], surface->format, &r, &g, &b);
-        shot.pixels.push_back(static_cast<uint32_t>(r << 16 | g << 8 | b));
-      }
-    }
+    for (int y = 0; y < surface->h; ++y)
+      for (int x = 0; x < surface->w; ++x) shot.pixels.push_back(test::SurfaceRgb(surface, x, y));
     if (act) act(rt, form);
     return shot;
   }

@@ -38,14 +38,8 @@ summary() {
     printf "%.3f [%.3f-%.3f]", m, v[1], v[NR] }'
 }
 
-fd_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$fd_file")"
-rm -f "$fd_file"
+start_display 3840x2160x24 || exit 1
 trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 declare -A figures  # "scale what who" -> the figures of every round, one a line
 echo "screen 3840 x 2160, $rounds rounds of $seconds s per figure, % of one core"

@@ -10,12 +10,12 @@ check() {  # description, then a command that must succeed
   else failed=$((failed + 1)); echo "FAILED: $what"; fi
 }
 
-start_display() {
+start_display() {  # [screen size, 1024x768x24 unless given]
   local fd_file
   fd_file=$(mktemp)
   # -noreset: without it the server resets whenever its last client leaves (the readiness
   # probe below), and a client that connects during the reset is turned away.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do [[ -s "$fd_file" ]] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$fd_file")"
