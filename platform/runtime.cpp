@@ -313,7 +313,8 @@ void Runtime::Present(Form& f) {
 }
 
 void Runtime::PresentDue() {
-  if (backend_->Now() < NextFrameTime()) return;
+  if (backend_->Now() < NextFrameTime() || !FrameWanted()) return;
+  // Painting may show or close a window: go through a copy of the list.
   for (Form* f : std::vector<Form*>(forms_))
     if (f->IsShown() && f->Dirty() && f->GetWindowState() == WindowState::Normal) Present(*f);
 }
