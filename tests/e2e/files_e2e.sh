@@ -75,7 +75,8 @@ check "SIGHUP saves both files" test -s "$folder/keys.brx" -a -s "$folder/sco.br
 rm -rf "$folder"
 
 # --- A stall of the start-up measurement: stopped for 2.5 s, the game still comes up
-# within a few seconds instead of spinning until the minute comes round.
+# within a few seconds instead of spinning until the minute comes round, and with a real
+# count, which the recording of a game started then names.
 folder=$(mktemp -d)
 launch "$folder" env
 timeout 20 xdotool search --sync --name '^Form3$' >/dev/null 2>&1
@@ -83,7 +84,10 @@ kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
 check "and the measurement spun no more than 4 s of CPU ($cpu ticks)" test "$cpu" -lt 400
+click_at $((266 + 42)) $((78 + 402))  # the new game button
 kill -TERM "$PID"; wait "$PID"
+count=$(sed -n 's/^calibration \([0-9]*\).*/\1/p' "$folder/last.replay" 2>/dev/null)
+check "and the count is not 0 (calibration ${count:-missing})" test "${count:-0}" -gt 0
 rm -rf "$folder"
 
 # --- A second copy says why it ends.
