@@ -100,19 +100,23 @@ check "and says the game is already running" grep -q "brixol: the game is alread
 kill -TERM "$PID"; wait "$PID"
 rm -rf "$folder"
 
-# --- No display: no game, no lock, no file.
-for display in unset :77; do
+# --- No display: no game, no lock, no file, and no folder made for the files.
+for how in unset :77 ":77 --data-dir" ":77 --desktop"; do
+  read -r display option <<<"$how"
   folder=$(mktemp -d)
   lockdir=$(mktemp -d)
+  args=()
+  [[ $option == --data-dir ]] && args=(--data-dir "$folder/data")
+  [[ $option == --desktop ]] && args=(--desktop)
   if [[ $display == unset ]]; then
-    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir HOME=$folder timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME "$game" "${args[@]}" 2>"$folder.err")
   else
-    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir DISPLAY=$display timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir HOME=$folder DISPLAY=$display timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME "$game" "${args[@]}" 2>"$folder.err")
   fi
   status=$?
-  check "display $display: the game exits with status 1 (got $status)" test $status -eq 1
-  check "display $display: it says it cannot open a display" grep -q "^brixol: cannot open a display" "$folder.err"
-  check "display $display: no file and no lock" test -z "$(ls -A "$folder")$(ls -A "$lockdir")"
+  check "display $how: the game exits with status 1 (got $status)" test $status -eq 1
+  check "display $how: it says it cannot open a display" grep -q "^brixol: cannot open a display" "$folder.err"
+  check "display $how: no file, no folder and no lock" test -z "$(ls -A "$folder")$(ls -A "$lockdir")"
   rm -rf "$folder" "$folder.err" "$lockdir"
 done
 # Asked for by name, the invisible driver is honoured.
