@@ -128,15 +128,21 @@ check "SDL_VIDEODRIVER=offscreen is honoured: the game runs" kill -0 "$PID"
 kill -TERM "$PID"; wait "$PID"
 rm -rf "$folder"
 
-# --- A lost display ends the game with one line and status 1; the table survives. (The
-# window system's library ends the process at once: a leak check would only report the
-# memory it had in use.)
+# --- A lost display ends the game with one line and status 1; the table keeps the entry
+# made before. (The game ends at once, in the window system's library: a leak check
+# would only report the memory it had in use.)
 folder=$(mktemp -d)
 launch "$folder" env ASAN_OPTIONS=detect_leaks=0
 main_window >/dev/null
+check "a game is played to the name box" drop_a_game_to_the_name_box
+xdotool type --delay 50 "AB"
+xdotool key Return
+ab='  65  66  32  32  32  32  32'
+check "the name AB goes into sco.brx" eventually grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 kill "$XVFB_PID"; XVFB_PID=
 wait "$PID"; status=$?
 check "a lost display ends the game with status 1 (got $status)" test $status -eq 1
 check "with one line on stderr" test "$(grep -vc '^ALSA' "$folder/.err")" -eq 1
-check "the table made at start-up is still there" test -s "$folder/sco.brx"
+check "which says the display is lost" grep -qE '^brixol: lost the display \(:[0-9]+\)$' "$folder/.err"
+check "sco.brx still holds the name AB" grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 rm -rf "$folder"
