@@ -44,25 +44,28 @@ check "sco.brx was made and saved" test -s "$folder/sco.brx"
 check "stderr names keys.brx" grep -q "keys.brx" "$folder/.err"
 rm -rf "$folder"
 
-# --- Files the player cannot read (the game runs as an unprivileged user).
-if id nobody >/dev/null 2>&1; then
-  folder=$(mktemp -d)
-  chmod 777 "$folder"
-  printf '65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n' >"$folder/keys.brx"
-  printf 'the table\r\n' >"$folder/sco.brx"
-  chmod 000 "$folder/keys.brx" "$folder/sco.brx"
+# --- Files the player cannot read. Their owner cannot read a file of mode 000 either; root
+# can, so as root the game runs as an unprivileged user.
+folder=$(mktemp -d)
+chmod 777 "$folder"
+printf '65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n' >"$folder/keys.brx"
+printf 'the table\r\n' >"$folder/sco.brx"
+chmod 000 "$folder/keys.brx" "$folder/sco.brx"
+if [[ $(id -u) -eq 0 ]]; then
   launch "$folder" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$folder"
-  check "unreadable files: the game starts" test -n "$(main_window)"
-  for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
-  check "unreadable files: the player is told" test -n "$(message_box)"
-  close_message_box
-  kill -TERM "$PID"; wait "$PID"; status=$?
-  check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
-  check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
-  check "unreadable files: sco.brx is untouched" test "$(stat -c '%a %s' "$folder/sco.brx")" = "0 11"
-  check "unreadable files: stderr says why" grep -q "Permission denied" "$folder/.err"
-  rm -rf "$folder"
+else
+  launch "$folder" env HOME="$folder"
 fi
+check "unreadable files: the game starts" test -n "$(main_window)"
+for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
+check "unreadable files: the player is told" test -n "$(message_box)"
+close_message_box
+kill -TERM "$PID"; wait "$PID"; status=$?
+check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
+check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
+check "unreadable files: sco.brx is untouched" test "$(stat -c '%a %s' "$folder/sco.brx")" = "0 11"
+check "unreadable files: stderr says why" grep -q "Permission denied" "$folder/.err"
+rm -rf "$folder"
 
 # --- SIGHUP (a closed terminal) saves and ends like SIGTERM.
 folder=$(mktemp -d)
