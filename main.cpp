@@ -60,17 +60,18 @@ int main(int argc, char** argv) {
   if (commandLine.action == Action::Check) return brixol::CheckRecordingFile(commandLine.recordingFile, std::cout, std::cerr);
   if (commandLine.action == Action::Watch) return WatchRecording(commandLine);
   if (commandLine.action != Action::Play) return brixol::Answer(commandLine);
-  // The files' folder is entered before anything else, so every file the game reads or
-  // writes, and the player's own sounds, are looked for there.
-  std::string folderProblem;
-  const std::string folder =
-      brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!folder.empty()) {
-    folderProblem = brixol::EnterDataFolder(folder);
-    if (!folderProblem.empty()) std::fprintf(stderr, "brixol: %s\n", folderProblem.c_str());
-  }
   try {
+    // The display comes first: a game that cannot be shown makes no folder. The files'
+    // folder is entered next, before the single-copy lock and any file, so every file the
+    // game reads or writes, and the player's own sounds, are looked for there.
     plat::Runtime rt(plat::MakeSdlBackend());
+    std::string folderProblem;
+    const std::string folder =
+        brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!folder.empty()) {
+      folderProblem = brixol::EnterDataFolder(folder);
+      if (!folderProblem.empty()) std::fprintf(stderr, "brixol: %s\n", folderProblem.c_str());
+    }
     brixol::AppOptions options;
     options.dataFolderProblem = folderProblem;
     options.seed = std::random_device{}();

@@ -16,33 +16,31 @@ int CurrentSecond(const TimeSource& readTime) { return plat::SecondsOf(readTime(
 uint64_t MeasureSpeed(SpeedWindow& window, plat::Runtime& rt, const TimeSource& readTime) {
   window.Show();
   window.Refresh();
-  // A count that cannot start this long after the window showed (the process keeps being
-  // stopped, the clock stands still) is given up as a count of 0.
-  const double giveUpAt = rt.GetBackend().Now() + kLongestWaitForTheCount;
   auto finish = [&window](uint64_t count) {
     window.progressBar.SetValue(100);
     window.Unload();
     return count;
   };
+  plat::Backend& backend = rt.GetBackend();
 
-  // Start early enough in the minute that the awaited seconds never wrap past 59. The
-  // windows stay alive meanwhile, so a close request is taken at once.
+  // Wait for the start of the next second, keeping the windows alive meanwhile, so a close
+  // request is taken at once. The seconds are compared round the minute, so any second is
+  // a fine start. A second that jumps further than one means the process stood still past
+  // the change: the count then starts at the next change instead. A clock whose second
+  // stays put this long after it was last seen to change (it stands still) gives a count
+  // of 0; the time the process stood still is not held against the wait.
   int s = CurrentSecond(readTime);
-  while (s == 57 || s == 58 || s == 59) {
-    rt.DoEvents();
-    if (rt.GetBackend().Now() > giveUpAt) return finish(0);
-    s = CurrentSecond(readTime);
-  }
+  double giveUpAt = backend.Now() + kLongestWaitForTheCount;
   window.progressBar.SetValue(33);
-
-  // Wait for the start of the next second, keeping the windows alive meanwhile. A second
-  // that jumps further than that means the process stood still past the change: the
-  // count then starts at the next change instead of waiting for the minute to come round.
   for (;;) {
     const int now = CurrentSecond(readTime);
     if (now == (s + 1) % 60) break;
-    if (now != s) s = now;
-    if (rt.GetBackend().Now() > giveUpAt) return finish(0);
+    if (now != s) {
+      s = now;
+      giveUpAt = backend.Now() + kLongestWaitForTheCount;
+    } else if (backend.Now() > giveUpAt) {
+      return finish(0);
+    }
     rt.DoEvents();
   }
 

@@ -13,11 +13,12 @@ namespace brixol {
 // Reads the time of day as text whose last two characters are the seconds.
 using TimeSource = std::function<std::string()>;
 
-// How long the measurement may wait for its count to start, in seconds of the real clock.
+// How long the measurement waits for the clock's second to change, in seconds of the real
+// clock, before it gives up on the count.
 constexpr double kLongestWaitForTheCount = 3.0;
 
 // Shows the window, measures, closes it, and returns the pass count of one second (0 when
-// the count could not start within kLongestWaitForTheCount).
+// the clock's second did not change within kLongestWaitForTheCount).
 uint64_t MeasureSpeed(SpeedWindow& window, plat::Runtime& rt, const TimeSource& readTime);
 
 // The speed factor of a count: count / 4000.

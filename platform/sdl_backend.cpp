@@ -22,6 +22,8 @@
 #include <thread>
 #include <utility>
 
+#include <unistd.h>
+
 namespace plat {
 
 // ---------------------------------------------------------------------------------------
@@ -266,6 +268,31 @@ SDL_Surface* BorrowPixels(const uint32_t* pixels, int width, int height) {
                                             width * 4, SDL_PIXELFORMAT_RGB888);
 }
 
+// ---------------------------------------------------------------------------------------
+// A lost X server
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The X server went away (killed, or the session ended). The X library's own handler
+// would print lines of its own before it ends the process; the game says it in one line
+// and ends with status 1. Nothing is saved now: the table and the keys were saved when
+// they last changed.
+int SayTheDisplayIsLost(Display* display) {
+  const char* name = display != nullptr ? DisplayString(display) : nullptr;
+  std::fprintf(stderr, "brixol: lost the display (%s)\n", name != nullptr && *name != '\0' ? name : "unnamed");
+  ::_exit(1);
+}
+
+// The game does not link the X library: it is the one SDL's x11 driver has loaded
+// already, and only found again here.
+void CatchLostDisplay() {
+  using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (x11 == nullptr) return;
+  if (auto setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(x11, "XSetIOErrorHandler")))
+    setHandler(SayTheDisplayIsLost);
+}
+#endif
+
 class SdlBackend final : public Backend {
  public:
   SdlBackend() : origin_(std::chrono::steady_clock::now()) {
@@ -302,6 +329,7 @@ class SdlBackend final : public Backend {
     if (driver != nullptr && std::string(driver) == "x11") {
       readsX11_ = true;
       SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+      CatchLostDisplay();
     }
 #endif
   }

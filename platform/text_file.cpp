@@ -173,7 +173,7 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
   std::string temp = target + kTemporaryInfix + "XXXXXX";
   int fd;
   do {
-    fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created exclusively, never through a link
+    fd = ::mkostemp(temp.data(), O_CLOEXEC | O_NOFOLLOW);  // created exclusively, never through a link
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     error = Reason("cannot create a temporary file beside", target, errno);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -55,21 +56,17 @@ struct Case {
   uint64_t pumps;  // DoEvents calls, all before the count
 };
 
-// Read order: the start second (repeated while 57..59, one pump before each repeat), the
-// wait (one pump per read that does not show the next second), s2, then the counting
-// reads until the second changes.
+// Read order: the start second, the wait (one pump per read that does not show the next
+// second), s2, then the counting reads until the second changes.
 const Case kCases[] = {
     {"started at 56: waits for 57, counts until 58",
      {{"12:34:56", 1}, {"12:34:56", 3}, {"12:34:57", 1}, {"12:34:57", 1}, {"12:34:57", 5}, {"12:34:58", 1}}, 5, 3},
-    {"started at 57: spins to 0, waits for 1, counts until 2",
-     {{"12:34:57", 1}, {"12:34:58", 2}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:00", 2},
-      {"12:35:01", 1}, {"12:35:01", 1}, {"12:35:01", 4}, {"12:35:02", 1}}, 4, 7},
-    {"started at 58",
-     {{"12:34:58", 3}, {"12:34:59", 2}, {"12:35:00", 1}, {"12:35:01", 1}, {"12:35:01", 1},
-      {"12:35:01", 7}, {"12:35:02", 1}}, 7, 5},
-    {"started at 59",
-     {{"23:59:59", 4}, {"00:00:00", 1}, {"00:00:00", 6}, {"00:00:01", 1}, {"00:00:01", 1},
-      {"00:00:01", 2}, {"00:00:02", 1}}, 2, 10},
+    {"started at 57: waits for 58, counts until 59",
+     {{"12:34:57", 1}, {"12:34:57", 2}, {"12:34:58", 1}, {"12:34:58", 1}, {"12:34:58", 4}, {"12:34:59", 1}}, 4, 2},
+    {"started at 58: counts 59 until the minute turns",
+     {{"12:34:58", 1}, {"12:34:58", 2}, {"12:34:59", 1}, {"12:34:59", 1}, {"12:34:59", 7}, {"12:35:00", 1}}, 7, 2},
+    {"started at 59: waits for the day to turn, counts until 1",
+     {{"23:59:59", 1}, {"23:59:59", 3}, {"00:00:00", 1}, {"00:00:00", 1}, {"00:00:00", 2}, {"00:00:01", 1}}, 2, 3},
     {"the clock turns over between the wait and the read of s2: counts until s + 3",
      {{"12:34:20", 1}, {"12:34:20", 2}, {"12:34:21", 1}, {"12:34:22", 1}, {"12:34:22", 6}, {"12:34:23", 1}}, 6, 2},
     {"stopped past the change during the wait: starts at the next change",
@@ -179,23 +176,86 @@ TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
   EXPECT_EQ(h.rt.PassesPerMeeting(), 63'500u);  // about one meeting per millisecond
 }
 
-// A clock whose second never changes while the real clock runs on: after three seconds the
-// measurement gives up with a count of 0 instead of waiting for ever.
+// A time of day that runs with the headless back end's clock, which each read moves on by a
+// millisecond, so about a thousand counting passes fit into a second. Once, the process
+// may stand still for a while (stopped, or swapped out) just before a read.
+struct RunningClock {
+  plat::HeadlessBackend& backend;
+  double startOfDay;  // the time of day at the first read, in seconds
+  double stallAfter;  // seconds after the first read at which the process stands still
+  double stallFor;    // how long it stands still (0: never)
+  double firstRead = -1;
+
+  TimeSource Source() {
+    return [this] {
+      backend.SleepUntil(backend.Now() + 0.001);
+      if (firstRead < 0) firstRead = backend.Now();
+      if (stallFor > 0 && backend.Now() - firstRead >= stallAfter) {
+        backend.SleepUntil(backend.Now() + stallFor);
+        stallFor = 0;
+      }
+      const auto second = static_cast<long>(startOfDay + (backend.Now() - firstRead)) % 86400;
+      char text[16];
+      std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", second / 3600, second / 60 % 60, second % 60);
+      return std::string(text);
+    };
+  }
+};
+
+// Whatever second of the minute the game starts in, and after the process stood still
+// for a while, the count is of one whole second of the clock.
+TEST(Calibration, AnyStartAndAStandstillGiveAWholeSecondsCount) {
+  struct Start { const char* name; double startOfDay; double stallAfter, stallFor; };
+  constexpr double k1234 = 12 * 3600 + 34 * 60;
+  const Start starts[] = {
+      {"at 12:34:20.0", k1234 + 20.0, 0, 0},
+      {"at 12:34:57.2", k1234 + 57.2, 0, 0},
+      {"at 12:34:57.9", k1234 + 57.9, 0, 0},
+      {"at 12:34:58.5", k1234 + 58.5, 0, 0},
+      {"at 12:34:59.5", k1234 + 59.5, 0, 0},
+      {"at 23:59:59.7", 86399.7, 0, 0},
+      {"at 12:34:20.9, standing still 2.5 s", k1234 + 20.9, 0.05, 2.5},
+      {"at 12:34:20.3, standing still 2.5 s", k1234 + 20.3, 0.5, 2.5},
+      {"at 12:34:57.5, standing still 2.5 s", k1234 + 57.5, 0.05, 2.5},
+      {"at 12:34:20.9, standing still 3.5 s", k1234 + 20.9, 0.05, 3.5},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.name);
+    plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+    SpeedWindow window(*headless.rt);
+    RunningClock clock{*headless.backend, start.startOfDay, start.stallAfter, start.stallFor};
+    const uint64_t count = MeasureSpeed(window, *headless.rt, clock.Source());
+    EXPECT_GE(count, 998u);
+    EXPECT_LE(count, 1000u);
+    EXPECT_FALSE(window.IsShown());
+  }
+}
+
+// A clock whose second stops changing while the real clock runs on: three seconds after
+// the second last changed the measurement gives up with a count of 0 instead of waiting
+// for ever.
 TEST(Calibration, ACountThatCannotStartWithinThreeSecondsIsZero) {
-  for (const char* stuck : {"12:34:20", "12:34:58"}) {
-    SCOPED_TRACE(stuck);
+  struct Stuck { const char* name; std::vector<std::string> before; const char* stuck; };
+  const Stuck cases[] = {
+      {"stands still at 20", {}, "12:34:20"},
+      {"stands still at 58", {}, "12:34:58"},
+      {"jumps from 20 to 25, then stands still", {"12:34:20", "12:34:20"}, "12:34:25"},
+  };
+  for (const Stuck& c : cases) {
+    SCOPED_TRACE(c.name);
     plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
     plat::Runtime& rt = *headless.rt;
     SpeedWindow window(rt);
-    int reads = 0;
+    size_t reads = 0;
     auto readTime = [&] {
-      ++reads;
       headless.backend->SleepUntil(headless.backend->Now() + 0.25);
-      return std::string(stuck);
+      const size_t read = reads++;
+      return std::string(read < c.before.size() ? c.before[read] : c.stuck);
     };
     EXPECT_EQ(MeasureSpeed(window, rt, readTime), 0u);
-    EXPECT_GE(reads, 12);  // about three seconds of reads
-    EXPECT_LE(reads, 14);
+    // About three seconds of reads after the last change.
+    EXPECT_GE(reads, c.before.size() + 12);
+    EXPECT_LE(reads, c.before.size() + 14);
     EXPECT_EQ(window.progressBar.Value(), 100);
     EXPECT_FALSE(window.IsShown());
   }

@@ -44,25 +44,28 @@ check "sco.brx was made and saved" test -s "$folder/sco.brx"
 check "stderr names keys.brx" grep -q "keys.brx" "$folder/.err"
 rm -rf "$folder"
 
-# --- Files the player cannot read (the game runs as an unprivileged user).
-if id nobody >/dev/null 2>&1; then
-  folder=$(mktemp -d)
-  chmod 777 "$folder"
-  printf '65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n' >"$folder/keys.brx"
-  printf 'the table\r\n' >"$folder/sco.brx"
-  chmod 000 "$folder/keys.brx" "$folder/sco.brx"
+# --- Files the player cannot read. Their owner cannot read a file of mode 000 either; root
+# can, so as root the game runs as an unprivileged user.
+folder=$(mktemp -d)
+chmod 777 "$folder"
+printf '65\r\n66\r\n67\r\n68\r\n69\r\n70\r\n' >"$folder/keys.brx"
+printf 'the table\r\n' >"$folder/sco.brx"
+chmod 000 "$folder/keys.brx" "$folder/sco.brx"
+if [[ $(id -u) -eq 0 ]]; then
   launch "$folder" setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$folder"
-  check "unreadable files: the game starts" test -n "$(main_window)"
-  for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
-  check "unreadable files: the player is told" test -n "$(message_box)"
-  close_message_box
-  kill -TERM "$PID"; wait "$PID"; status=$?
-  check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
-  check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
-  check "unreadable files: sco.brx is untouched" test "$(stat -c '%a %s' "$folder/sco.brx")" = "0 11"
-  check "unreadable files: stderr says why" grep -q "Permission denied" "$folder/.err"
-  rm -rf "$folder"
+else
+  launch "$folder" env HOME="$folder"
 fi
+check "unreadable files: the game starts" test -n "$(main_window)"
+for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
+check "unreadable files: the player is told" test -n "$(message_box)"
+close_message_box
+kill -TERM "$PID"; wait "$PID"; status=$?
+check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
+check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
+check "unreadable files: sco.brx is untouched" test "$(stat -c '%a %s' "$folder/sco.brx")" = "0 11"
+check "unreadable files: stderr says why" grep -q "Permission denied" "$folder/.err"
+rm -rf "$folder"
 
 # --- SIGHUP (a closed terminal) saves and ends like SIGTERM.
 folder=$(mktemp -d)
@@ -75,7 +78,8 @@ check "SIGHUP saves both files" test -s "$folder/keys.brx" -a -s "$folder/sco.br
 rm -rf "$folder"
 
 # --- A stall of the start-up measurement: stopped for 2.5 s, the game still comes up
-# within a few seconds instead of spinning until the minute comes round.
+# within a few seconds instead of spinning until the minute comes round, and with a real
+# count, which the recording of a game started then names.
 folder=$(mktemp -d)
 launch "$folder" env
 timeout 20 xdotool search --sync --name '^Form3$' >/dev/null 2>&1
@@ -83,7 +87,10 @@ kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
 check "and the measurement spun no more than 4 s of CPU ($cpu ticks)" test "$cpu" -lt 400
+click_at $((266 + 42)) $((78 + 402))  # the new game button
 kill -TERM "$PID"; wait "$PID"
+count=$(sed -n 's/^calibration \([0-9]*\).*/\1/p' "$folder/last.replay" 2>/dev/null)
+check "and the count is not 0 (calibration ${count:-missing})" test "${count:-0}" -gt 0
 rm -rf "$folder"
 
 # --- A second copy says why it ends.
@@ -96,19 +103,23 @@ check "and says the game is already running" grep -q "brixol: the game is alread
 kill -TERM "$PID"; wait "$PID"
 rm -rf "$folder"
 
-# --- No display: no game, no lock, no file.
-for display in unset :77; do
+# --- No display: no game, no lock, no file, and no folder made for the files.
+for how in unset :77 ":77 --data-dir" ":77 --desktop"; do
+  read -r display option <<<"$how"
   folder=$(mktemp -d)
   lockdir=$(mktemp -d)
+  args=()
+  [[ $option == --data-dir ]] && args=(--data-dir "$folder/data")
+  [[ $option == --desktop ]] && args=(--desktop)
   if [[ $display == unset ]]; then
-    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir HOME=$folder timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME "$game" "${args[@]}" 2>"$folder.err")
   else
-    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir DISPLAY=$display timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" 2>"$folder.err")
+    (cd "$folder" && BRIXOL_LOCK_DIR=$lockdir HOME=$folder DISPLAY=$display timeout 20 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME "$game" "${args[@]}" 2>"$folder.err")
   fi
   status=$?
-  check "display $display: the game exits with status 1 (got $status)" test $status -eq 1
-  check "display $display: it says it cannot open a display" grep -q "^brixol: cannot open a display" "$folder.err"
-  check "display $display: no file and no lock" test -z "$(ls -A "$folder")$(ls -A "$lockdir")"
+  check "display $how: the game exits with status 1 (got $status)" test $status -eq 1
+  check "display $how: it says it cannot open a display" grep -q "^brixol: cannot open a display" "$folder.err"
+  check "display $how: no file, no folder and no lock" test -z "$(ls -A "$folder")$(ls -A "$lockdir")"
   rm -rf "$folder" "$folder.err" "$lockdir"
 done
 # Asked for by name, the invisible driver is honoured.
@@ -120,15 +131,21 @@ check "SDL_VIDEODRIVER=offscreen is honoured: the game runs" kill -0 "$PID"
 kill -TERM "$PID"; wait "$PID"
 rm -rf "$folder"
 
-# --- A lost display ends the game with one line and status 1; the table survives. (The
-# window system's library ends the process at once: a leak check would only report the
-# memory it had in use.)
+# --- A lost display ends the game with one line and status 1; the table keeps the entry
+# made before. (The game ends at once, in the window system's library: a leak check
+# would only report the memory it had in use.)
 folder=$(mktemp -d)
 launch "$folder" env ASAN_OPTIONS=detect_leaks=0
 main_window >/dev/null
+check "a game is played to the name box" drop_a_game_to_the_name_box
+xdotool type --delay 50 "AB"
+xdotool key Return
+ab='  65  66  32  32  32  32  32'
+check "the name AB goes into sco.brx" eventually grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 kill "$XVFB_PID"; XVFB_PID=
 wait "$PID"; status=$?
 check "a lost display ends the game with status 1 (got $status)" test $status -eq 1
 check "with one line on stderr" test "$(grep -vc '^ALSA' "$folder/.err")" -eq 1
-check "the table made at start-up is still there" test -s "$folder/sco.brx"
+check "which says the display is lost" grep -qE '^brixol: lost the display \(:[0-9]+\)$' "$folder/.err"
+check "sco.brx still holds the name AB" grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 rm -rf "$folder"

@@ -148,6 +148,21 @@ pixel() {  # x y on the screen -> "r,g,b"
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# Without a window manager the main window stands at (266, 78) on the screen. A game
+# dropped to its end: the new game button (42, 402), then space, which drops each piece
+# where it appears, until tiles fill the well's bottom-left cell (26, 362) at the game's
+# end; then the name box, whose inside (174, 129) is light grey 233, must open.
+drop_a_game_to_the_name_box() {
+  xdotool mousemove $((266 + 42)) $((78 + 402)) click 1
+  sleep 0.5
+  for _ in $(seq 60); do
+    [[ $(pixel $((266 + 26)) $((78 + 362)) | cut -d, -f1) -gt 100 ]] && break
+    xdotool key space
+    sleep 0.3
+  done
+  eventually test "$(pixel $((266 + 174)) $((78 + 129)))" = "233,233,233"
+}
+
 finish() {
   # After a failure, what the game said (less the sound library's complaints of a machine
   # without a sound card) helps to tell a slow machine from a fault.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game's start: its command line, and a Ctrl+C or SIGTERM while it measures the
-# machine, which ends it cleanly with nothing written.
+# The game's start: its command line, and a Ctrl+C, SIGTERM or closed terminal (SIGHUP)
+# while it measures the machine, which ends it cleanly with nothing written.
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 game=$1
@@ -21,7 +21,7 @@ check "the refusal repeats the usage line" test "$(sed -n 2p <<<"$err")" = "$usa
 start_display || exit 1
 OWN_LOCK_DIR=$(mktemp -d)
 export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   folder=$(mktemp -d)
   (cd "$folder" && exec "$game" >"$folder.out" 2>"$folder.err") &
   pid=$!
