@@ -3,6 +3,7 @@
 #include "platform/sdl_backend.h"
 
 #include "platform/sound_file.h"
+#include "platform/wrap_lines.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -588,7 +589,9 @@ class SdlBackend final : public Backend {
   }
 
   void MessageBox(int parentWindow, const std::string& title, const std::string& text) override {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), Sdl(parentWindow)) != 0) {
+    // SDL's box breaks lines only at '\n' and grows as wide as its longest line.
+    const std::string lines = WrapLines(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), Sdl(parentWindow)) != 0) {
       std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     }
   }

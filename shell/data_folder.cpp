@@ -17,7 +17,15 @@ std::string DataFolderFor(const CommandLine& commandLine, const char* xdgDataHom
 std::string EnterDataFolder(const std::string& folder) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  // Every folder made here is the player's alone (0700), as the desktop's base folders
+  // want; a folder that is already there keeps its permissions.
+  fs::path made;
+  for (const fs::path& name : fs::path(folder)) {
+    made /= name;
+    if (name.empty() || fs::exists(made, ec)) continue;  // a trailing '/', or there already
+    if (!ec && fs::create_directory(made, ec)) fs::permissions(made, fs::perms::owner_all, ec);
+    if (ec) break;
+  }
   if (!ec) fs::current_path(folder, ec);
   if (!ec) return "";
   return "The folder " + folder + " cannot be used (" + ec.message() +

@@ -12,8 +12,9 @@ namespace brixol {
 // variables count as unset; --data-dir wins over --desktop.
 std::string DataFolderFor(const CommandLine& commandLine, const char* xdgDataHome, const char* home);
 
-// Makes the folder (and its parents) when missing and makes it the working folder. Empty
-// when that worked; otherwise, in plain words for the player, what went wrong.
+// Makes the folder (and its parents) when missing, open to the player alone, and makes it
+// the working folder. Empty when that worked; otherwise, in plain words for the player,
+// what went wrong.
 std::string EnterDataFolder(const std::string& folder);
 
 }  // namespace brixol

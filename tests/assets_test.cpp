@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,31 @@ std::map<std::string, Bytes> readFolder(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir))
     if (entry.is_regular_file()) files[entry.path().filename().string()] = readAll(entry.path());
   return files;
+}
+
+uint32_t be32(const Bytes& b, size_t at) {
+  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// The RGB pixels of one of the generator's PNGs, whose deflate blocks are stored, not
+// compressed: row by row, three bytes a pixel.
+Bytes pngPixels(const Bytes& b, uint32_t width) {
+  Bytes z;
+  for (size_t at = 8; at + 12 <= b.size(); at += 12 + be32(b, at)) {
+    const auto data = b.begin() + long(at + 8);
+    if (tag(b, at + 4, 4) == "IDAT") z.insert(z.end(), data, data + long(be32(b, at)));
+  }
+  Bytes raw;
+  for (size_t at = 2; at + 5 <= z.size();) {
+    const uint32_t n = le16(z, at + 1);
+    raw.insert(raw.end(), z.begin() + long(at + 5), z.begin() + long(at + 5 + n));
+    if (z[at] & 1) break;
+    at += 5 + n;
+  }
+  Bytes pixels;
+  for (size_t row = 0; row + 1 + width * 3 <= raw.size(); row += 1 + width * 3)
+    pixels.insert(pixels.end(), raw.begin() + long(row + 1), raw.begin() + long(row + 1 + width * 3));
+  return pixels;
 }
 
 class Assets : public ::testing::Test {
@@ -115,9 +141,28 @@ TEST_F(Assets, FilesAreInTheFormatsTheGameLoads) {
     ASSERT_GE(b.size(), 33u);
     EXPECT_EQ(tag(b, 1, 3), "PNG");
     EXPECT_EQ(tag(b, 12, 4), "IHDR");
-    const auto big32 = [&](size_t at) { return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]; };
-    EXPECT_EQ(big32(16), size);
-    EXPECT_EQ(big32(20), size);
+    EXPECT_EQ(be32(b, 16), size);
+    EXPECT_EQ(be32(b, 20), size);
+  }
+
+  // The piece stands in the middle of each icon, as much room on the left as on the right
+  // and above as below. The olive ground is far redder than blue; the grey piece is not.
+  for (uint32_t size : {16u, 32u, 48u, 64u, 128u, 256u}) {
+    SCOPED_TRACE(size);
+    const Bytes pixels = pngPixels(readAll(dir / ("icon" + std::to_string(size) + ".png")), size);
+    ASSERT_EQ(pixels.size(), size * size * 3);
+    uint32_t left = size, right = 0, top = size, bottom = 0;
+    for (uint32_t y = 0; y < size; ++y)
+      for (uint32_t x = 0; x < size; ++x) {
+        const uint8_t* p = &pixels[(y * size + x) * 3];
+        if (p[0] - p[2] > 60) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    ASSERT_LT(left, right);
+    EXPECT_GT(left, 0u);
+    EXPECT_EQ(left, size - 1 - right);
+    EXPECT_EQ(top, size - 1 - bottom);
   }
 
   for (const char* name : {"pose.wav", "enl\xC3\xA8ve.wav", "perd.wav"}) {

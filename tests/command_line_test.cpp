@@ -129,7 +129,13 @@ TEST(CommandLine, TheFilesFolderIsMadeAndEnteredOrSaysWhyNot) {
   fs::remove_all(base);
   EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");
   EXPECT_EQ(fs::current_path(), base / "a/b");
+  // Made for the player alone, parents and all, whatever the umask lets others have.
+  for (const fs::path& made : {base, base / "a", base / "a/b"})
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+  fs::permissions(base / "a/b", shared);
   EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");  // already there
+  EXPECT_EQ(fs::status(base / "a/b").permissions(), shared) << "a folder that is there keeps its permissions";
   std::ofstream((base / "file").string()) << "x";
   const std::string problem = EnterDataFolder((base / "file/c").string());
   EXPECT_NE(problem.find((base / "file/c").string()), std::string::npos) << problem;

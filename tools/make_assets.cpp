@@ -692,7 +692,9 @@ Image icon(int size) {
     c = mix(rgb(158, 156, 60), rgb(104, 102, 28), v);
   });
   // Drawn at each size on whole pixels, never scaled, so every size stays crisp.
-  const int cell = size == 20 ? 6 : (size * 10 + 16) / 32;
+  int cell = size == 20 ? 6 : (size * 10 + 16) / 32;
+  // One cell smaller where the piece could not stand in the middle on whole pixels.
+  if ((size - 3 * cell) % 2 != 0) --cell;
   drawTPiece(img, (size - 3 * cell) / 2, (size - 2 * cell) / 2, cell);
   return img;
 }

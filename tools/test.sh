@@ -18,6 +18,8 @@ package=$(ls "$root"/build/brixol_*.deb)
 echo "The Debian package: $package"
 dpkg-deb --info "$package" | grep -E '^ (Package|Version|Section|Depends):'
 dpkg-deb --contents "$package"
+# Installed, started and purged again (as root; otherwise its contents are checked alone).
+bash "$root/tests/install/package_test.sh" "$package"
 
 run_suite() {  # folder, extra cmake options...
   local dir=$1; shift

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game as a player installs it: cmake --install into a temporary prefix, moved to
-# another place, checked with the desktop's own validators, then started from another
+# The game as a player installs it: cmake --install --strip into a temporary prefix, moved
+# to another place, checked with the desktop's own validators, then started from another
 # folder under Xvfb, from its menu entry and with --data-dir, and with a data folder it
 # cannot write to.
 #   bash install_test.sh BUILD_DIR
@@ -10,6 +10,7 @@ build=$1
 id=org.brixol.Brixol
 cleanup() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
+  [[ -n "${readonly_dir:-}" ]] && chmod 755 "$readonly_dir"
   rm -rf "${work:-}"
   finish
 }
@@ -17,12 +18,17 @@ trap cleanup EXIT
 
 work=$(mktemp -d)
 chmod 755 "$work"  # the unprivileged player below must reach the game
-cmake --install "$build" --prefix "$work/first" >/dev/null
+cmake --install "$build" --prefix "$work/first" --strip >/dev/null
 check "cmake --install succeeds" test -x "$work/first/bin/brixol"
 # Nothing of the first prefix is baked in: the whole tree moves.
 mv "$work/first" "$work/moved"
 prefix=$work/moved
 game=$prefix/bin/brixol
+# Nor of the folders it was built in: the game finds its files from where it is.
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+for folder in "$source_dir" "$(cd "$build" && pwd -P)"; do
+  check "the installed game does not name $folder" test "$(grep -c -a -F "$folder" "$game")" = 0
+done
 
 # --- What is installed, and the desktop's validators.
 for size in 16 32 48 64 128 256; do
@@ -39,6 +45,15 @@ check "the AppStream metadata is valid" appstreamcli validate --no-net "$metainf
 version=$("$game" --version | cut -d' ' -f2)
 check "the metadata names this release ($version)" grep -q "<release version=\"$version\"" "$metainfo"
 check "the metadata refers to a screenshot" grep -q '<screenshot type="default">' "$metainfo"
+# The picture it names is desktop/ of the sources, by the same file name and size.
+read -r width height url < <(sed -nE 's|.*<image type="source" width="([0-9]+)" height="([0-9]+)">(.*)</image>.*|\1 \2 \3|p' "$metainfo")
+screenshot=$source_dir/desktop/${url##*/}
+check "the screenshot ${url##*/} is in desktop/, ${width}x${height}" \
+  test "$(identify -format '%m %wx%h' "$screenshot" 2>/dev/null)" = "PNG ${width}x${height}"
+check "the licence is named" grep -q '<project_license>MIT</project_license>' "$metainfo"
+check "the copyright file is installed" test -s "$prefix/share/doc/brixol/copyright"
+check "the changelog names this release" \
+  test "$(zcat "$prefix/share/doc/brixol/changelog.gz" | head -n 1)" = "brixol ($version) unstable; urgency=medium"
 manpage=$prefix/share/man/man6/brixol.6.gz
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
 check "the manual page formats without a warning" test -z "$warnings"
@@ -84,39 +99,48 @@ mkdir -p "$work/terminal"
 check "--data-dir keeps the files in its folder, made with its parents" \
   run_until_saved "$work/terminal" "$work/chosen/a/b" "$game" --data-dir "$work/chosen/a/b"
 
-# --- A data folder the player cannot write to: told once, in the game, and it plays.
-if id nobody >/dev/null 2>&1; then
-  readonly_dir=$work/readonly
-  mkdir -p "$readonly_dir"
+# --- A data folder the player cannot write to: told once, in the game, and it plays. Root
+# writes anywhere, so as root the game runs as nobody; a player runs it as themselves.
+readonly_dir=$work/readonly
+mkdir -p "$readonly_dir"
+if [[ $EUID -eq 0 ]]; then
   chmod 755 "$readonly_dir"  # the player (nobody) may read, not write
-  (cd / && exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent \
-     "$game" --data-dir "$readonly_dir" >"$work/out" 2>"$work/err") &
-  GAME_PID=$!
-  box=
-  for _ in $(seq 100); do
-    box=$(xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1)
-    [[ -n $box ]] && break; sleep 0.1
-  done
-  check "a read-only data folder: a message box tells the player" test -n "$box"
-  check "a read-only data folder: the main window is up" \
-    test -n "$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)"
-  check "a read-only data folder: stderr names the folder" grep -q "cannot write in $readonly_dir" "$work/err"
-  geometry=$(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -n 1)
-  IFS='x+' read -r w h x y <<<"$geometry"
-  xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
-  for _ in $(seq 50); do [[ -z $(xwininfo -root -tree | grep '"BRIXOL": ()') ]] && break; sleep 0.1; done
-  check "a read-only data folder: OK closes the box" test -z "$(xwininfo -root -tree | grep '"BRIXOL": ()')"
-  main=$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)
-  # NEW starts a game: the counters and the well change as it plays.
-  before=$(import -window "$main" -format '%#' info: 2>/dev/null)
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + 70)) $((Y + 410)) click 1
-  sleep 2
-  after=$(import -window "$main" -format '%#' info: 2>/dev/null)
-  check "a read-only data folder: the game plays" test "$before" != "$after"
-  check "a read-only data folder: the game still runs" kill -0 "$GAME_PID"
-  kill -TERM "$GAME_PID"; wait "$GAME_PID"; status=$?
-  check "a read-only data folder: it ends cleanly (status $status)" test $status -eq 0
-  check "a read-only data folder: nothing is written there" test -z "$(ls -A "$readonly_dir")"
-  GAME_PID=
+  player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent)
+else
+  chmod 555 "$readonly_dir"
+  player=()
 fi
+(cd / && exec "${player[@]}" "$game" --data-dir "$readonly_dir" >"$work/out" 2>"$work/err") &
+GAME_PID=$!
+box=
+for _ in $(seq 100); do
+  box=$(xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1)
+  [[ -n $box ]] && break; sleep 0.1
+done
+check "a read-only data folder: a message box tells the player" test -n "$box"
+check "a read-only data folder: the main window is up" \
+  test -n "$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)"
+check "a read-only data folder: stderr names the folder" grep -q "cannot write in $readonly_dir" "$work/err"
+# Its long line (the folder, the reason) is broken into lines that stay on the screen.
+eval "$(xdotool getwindowgeometry --shell "$(awk '{print $1}' <<<"$box")" | sed 's/^/BOX_/')"
+read -r screen_width _ < <(xdotool getdisplaygeometry)
+check "a read-only data folder: the box (${BOX_WIDTH:-?} wide at ${BOX_X:-?}) stays on the screen" \
+  test "${BOX_WIDTH:-0}" -gt 0 -a "${BOX_X:--1}" -ge 0 -a $((${BOX_X:-0} + ${BOX_WIDTH:-0})) -le "$screen_width"
+geometry=$(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -n 1)
+IFS='x+' read -r w h x y <<<"$geometry"
+xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
+for _ in $(seq 50); do [[ -z $(xwininfo -root -tree | grep '"BRIXOL": ()') ]] && break; sleep 0.1; done
+check "a read-only data folder: OK closes the box" test -z "$(xwininfo -root -tree | grep '"BRIXOL": ()')"
+main=$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)
+# NEW starts a game: the counters and the well change as it plays.
+before=$(import -window "$main" -format '%#' info: 2>/dev/null)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 70)) $((Y + 410)) click 1
+sleep 2
+after=$(import -window "$main" -format '%#' info: 2>/dev/null)
+check "a read-only data folder: the game plays" test "$before" != "$after"
+check "a read-only data folder: the game still runs" kill -0 "$GAME_PID"
+kill -TERM "$GAME_PID"; wait "$GAME_PID"; status=$?
+check "a read-only data folder: it ends cleanly (status $status)" test $status -eq 0
+check "a read-only data folder: nothing is written there" test -z "$(ls -A "$readonly_dir")"
+GAME_PID=
