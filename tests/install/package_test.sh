@@ -52,8 +52,9 @@ if [[ $EUID -ne 0 ]]; then
 fi
 
 # --- Installed, started, purged.
+# A machine where the player's own copy is installed keeps it: the test would purge it.
 if dpkg -s brixol >/dev/null 2>&1; then
-  check "brixol is not installed already (the test would purge it)" false
+  echo "skipped: brixol is installed on this machine; installing, starting and purging the package would replace it"
   exit
 fi
 installed_here=1
