@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -319,12 +320,20 @@ namespace {
 
 constexpr int kAudioRate = 22050;
 
+// The layer's bits for the SDL bits that are set, by a table of {SDL bits, layer bit}.
+struct BitFromSdl {
+  unsigned sdl;
+  int bit;
+};
+int BitsFromSdl(unsigned sdlBits, std::initializer_list<BitFromSdl> table) {
+  int bits = 0;
+  for (const BitFromSdl& b : table)
+    if (sdlBits & b.sdl) bits |= b.bit;
+  return bits;
+}
+
 int ShiftFromMod(unsigned mod) {
-  int shift = 0;
-  if (mod & KMOD_SHIFT) shift |= kShiftMask;
-  if (mod & KMOD_CTRL) shift |= kCtrlMask;
-  if (mod & KMOD_ALT) shift |= kAltMask;
-  return shift;
+  return BitsFromSdl(mod, {{KMOD_SHIFT, kShiftMask}, {KMOD_CTRL, kCtrlMask}, {KMOD_ALT, kAltMask}});
 }
 
 int ButtonFromSdl(int button) {
@@ -337,11 +346,8 @@ int ButtonFromSdl(int button) {
 }
 
 int ButtonsFromState(Uint32 state) {
-  int held = 0;
-  if (state & SDL_BUTTON_LMASK) held |= kLeftButton;
-  if (state & SDL_BUTTON_RMASK) held |= kRightButton;
-  if (state & SDL_BUTTON_MMASK) held |= kMiddleButton;
-  return held;
+  return BitsFromSdl(state, {{SDL_BUTTON_LMASK, kLeftButton}, {SDL_BUTTON_RMASK, kRightButton},
+                             {SDL_BUTTON_MMASK, kMiddleButton}});
 }
 
 // An SDL surface that borrows 0xRRGGBB pixels (SDL only reads them).
