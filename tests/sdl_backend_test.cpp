@@ -736,7 +736,8 @@ TEST_F(SdlBackendTest, TranslatesSdlEventsIntoRawEvents) {
       {key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_A, KMOD_RCTRL, 0), "KeyDown " + w + " (0,0) b0 c1 k81 s2 ''"},
       {key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_A, KMOD_RCTRL | KMOD_LSHIFT, 1), "KeyDown " + w + " (0,0) b0 c1 k81 s3 ''"},
       {key(SDL_KEYUP, SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_LALT, 0), "KeyUp " + w + " (0,0) b0 c1 k40 s4 ''"},
-      {key(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, 0, 0), "none"},
+      {key(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, 0, 0), "KeyDown " + w + " (0,0) b0 c1 k173 s0 ''"},
+      {key(SDL_KEYDOWN, SDLK_BRIGHTNESSUP, SDL_SCANCODE_BRIGHTNESSUP, 0, 0), "none"},  // no code for it
       {text, "Text " + w + " (0,0) b0 c1 k0 s0 '\xC3\xA9'"},
       {window(wid, SDL_WINDOWEVENT_CLOSE, 0, 0), "CloseRequest " + w + " (0,0) b0 c1 k0 s0 ''"},
       {window(wid, SDL_WINDOWEVENT_MOVED, 120, -30), "Moved " + w + " (120,-30) b0 c1 k0 s0 ''"},
