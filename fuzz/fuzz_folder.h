@@ -1,25 +1,33 @@
 // What the file fuzzers share: a private folder on a memory file system (so the saves'
-// flushes cost nothing), made the working folder once, and the game's chatter on stderr
-// silenced (the sanitizers write their reports to the descriptor directly).
+// flushes cost nothing), made the working folder once and removed at exit, and the game's
+// chatter on stderr silenced (the sanitizers write their reports to the descriptor
+// directly).
 #pragma once
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 namespace brixol::fuzz {
 
 inline void EnterPrivateFolder() {
-  static bool entered = false;
-  if (entered) return;
-  entered = true;
-  std::string folder = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/brixol-fuzz-XXXXXX");
+  static std::string folder;
+  if (!folder.empty()) return;
+  folder = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/brixol-fuzz-XXXXXX");
   if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
     std::perror("brixol fuzz: cannot make a private folder");
     std::abort();
   }
+  // Said once, so that tools/fuzz.sh can see the folder go; a crash leaves it for a look.
+  std::fprintf(stderr, "brixol fuzz: working in %s\n", folder.c_str());
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   std::cerr.rdbuf(nullptr);
 }
 

@@ -74,18 +74,15 @@ void Container::PaintChildren(Canvas& canvas, const Rect& clip) const {
 PictureBox::PictureBox(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, true) {}
 
 void PictureBox::SetPicture(Picture p) {
-  picture_ = std::move(p);
-  if (Visible()) Changed();
+  SetPainted(picture_, std::move(p));
 }
 
 void PictureBox::SetBackColor(uint32_t c) {
-  back_ = c;
-  if (Visible()) Changed();
+  SetPainted(back_, c);
 }
 
 void PictureBox::SetBorder(bool b) {
-  border_ = b;
-  if (Visible()) Changed();
+  SetPainted(border_, b);
 }
 
 int PictureBox::InsideX() const { return PositionOnForm(*this).x + (border_ ? 1 : 0); }

@@ -38,17 +38,15 @@ void Control::SetLeft(int v) { Move(v, top_); }
 
 void Control::SetTop(int v) { Move(left_, v); }
 
-void Control::Move(int left, int top) {
-  if (left == left_ && top == top_) return;
+void Control::Move(int left, int top) { Place(left, top, width_, height_); }
+
+void Control::SetSize(int width, int height) { Place(left_, top_, width, height); }
+
+void Control::Place(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
   if (visible_) Changed();
   left_ = left;
   top_ = top;
-  if (visible_) Changed();
-}
-
-void Control::SetSize(int width, int height) {
-  if (width == width_ && height == height_) return;
-  if (visible_) Changed();
   width_ = width;
   height_ = height;
   if (visible_) Changed();
@@ -95,14 +93,12 @@ Image::~Image() {
 void Image::SetPicture(Picture p) {
   if (p == picture_) return;
   if (Visible()) Changed();  // the old picture may have been larger
-  picture_ = std::move(p);
-  if (Visible()) Changed();
+  SetPainted(picture_, std::move(p));
 }
 
 void Image::SetBorderStyle(int style) {
   if (style == border_) return;
-  border_ = style;
-  if (Visible()) Changed();
+  SetPainted(border_, style);
 }
 
 void Image::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
@@ -132,34 +128,28 @@ Label::Label(Container& parent, std::string name, int index) : Control(parent, s
 
 void Label::SetCaption(std::string c) {
   if (c == caption_) return;
-  caption_ = std::move(c);
-  if (Visible()) Changed();
+  SetPainted(caption_, std::move(c));
 }
 
 void Label::SetForeColor(uint32_t c) {
   if (c == fore_) return;
-  fore_ = c;
-  if (Visible()) Changed();
+  SetPainted(fore_, c);
 }
 
 void Label::SetBackColor(uint32_t c) {
-  back_ = c;
-  if (Visible()) Changed();
+  SetPainted(back_, c);
 }
 
 void Label::SetTransparent(bool t) {
-  transparent_ = t;
-  if (Visible()) Changed();
+  SetPainted(transparent_, t);
 }
 
 void Label::SetAlignment(Align a) {
-  align_ = a;
-  if (Visible()) Changed();
+  SetPainted(align_, a);
 }
 
 void Label::SetFont(const Font& f) {
-  font_ = f;
-  if (Visible()) Changed();
+  SetPainted(font_, f);
 }
 
 void Label::CopyFrom(const Control& other) {
@@ -239,8 +229,7 @@ void TextBox::SetColors(uint32_t fore, uint32_t back) {
 }
 
 void TextBox::SetFont(const Font& f) {
-  font_ = f;
-  if (Visible()) Changed();
+  SetPainted(font_, f);
 }
 
 void TextBox::SetSelection(int start, int length) {
@@ -356,8 +345,7 @@ void TextBox::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
 Shape::Shape(Container& parent, std::string name, int index) : Control(parent, std::move(name), index, false) {}
 
 void Shape::SetBorderColor(uint32_t c) {
-  border_ = c;
-  if (Visible()) Changed();
+  SetPainted(border_, c);
 }
 
 void Shape::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
@@ -371,8 +359,7 @@ Line::Line(Container& parent, std::string name, int x1, int y1, int x2, int y2)
 }
 
 void Line::SetColor(uint32_t c) {
-  color_ = c;
-  if (Visible()) Changed();
+  SetPainted(color_, c);
 }
 
 Rect Line::PaintedArea() const {
@@ -390,8 +377,7 @@ ProgressBar::ProgressBar(Container& parent, std::string name, int index)
 void ProgressBar::SetValue(double v) {
   v = std::clamp(v, 0.0, 100.0);
   if (v == value_) return;
-  value_ = v;
-  if (Visible()) Changed();
+  SetPainted(value_, v);
 }
 
 void ProgressBar::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -82,8 +84,17 @@ class Control {
   // Something visible changed: the control's area on its window needs painting again. A
   // change of place or size calls it before and after, so both areas are painted.
   void Changed();
+  // Stores a new value of something the control paints, to be painted again.
+  template <typename T>
+  void SetPainted(T& member, std::type_identity_t<T> value) {
+    member = std::move(value);
+    if (visible_) Changed();
+  }
 
  private:
+  // Moves and sizes the control; its old and new areas are painted again.
+  void Place(int left, int top, int width, int height);
+
   Container* parent_;
   std::string name_;
   int index_;

@@ -181,16 +181,16 @@ void ReadInput(const std::vector<std::string>& words, RecordedInput& input, Reco
     case Kind::KeyDown:
     case Kind::KeyUp:
       takes(1, 2);
-      input.a = static_cast<int>(Number(words[2], 0xFFFF, "the key code"));
-      input.b = values == 2 ? static_cast<int>(Number(words[3], 7, "the shift state")) : 0;
+      input.key = static_cast<int>(Number(words[2], 0xFFFF, "the key code"));
+      input.shift = values == 2 ? static_cast<int>(Number(words[3], 7, "the shift state")) : 0;
       break;
     case Kind::PadDown:
     case Kind::PadUp: {
       takes(1, 1);
-      input.a = 0;
+      input.padButton = 0;
       for (int i = 1; i <= 8; ++i)
-        if (words[2] == kPadNames[i]) input.a = i;
-      if (input.a == 0) throw Bad{"unknown controller button '" + words[2] + "'"};
+        if (words[2] == kPadNames[i]) input.padButton = i;
+      if (input.padButton == 0) throw Bad{"unknown controller button '" + words[2] + "'"};
       break;
     }
     case Kind::PauseToggle:
@@ -199,13 +199,13 @@ void ReadInput(const std::vector<std::string>& words, RecordedInput& input, Reco
       break;
     case Kind::Tile:
       takes(3, 3);
-      input.a = static_cast<int>(Number(words[2], 153, "the tile"));
-      input.b = static_cast<int>(Number(words[3], 7, "the mouse button"));
-      input.c = static_cast<int>(Number(words[4], 7, "the shift state"));
+      input.tile = static_cast<int>(Number(words[2], 153, "the tile"));
+      input.mouseButton = static_cast<int>(Number(words[3], 7, "the mouse button"));
+      input.shift = static_cast<int>(Number(words[4], 7, "the shift state"));
       break;
     case Kind::Keys:
       takes(6, 6);
-      input.a = static_cast<int>(recording.keyChanges.size());
+      input.keyChange = static_cast<int>(recording.keyChanges.size());
       recording.keyChanges.push_back(ReadKeys(words, 2));
       break;
     case Kind::Name:
@@ -412,18 +412,20 @@ std::string FormatRecording(const Recording& r) {
     switch (input.kind) {
       case Kind::KeyDown:
       case Kind::KeyUp:
-        Append(out, " ", std::to_string(input.a));
-        if (input.b != 0) Append(out, " ", std::to_string(input.b));
+        Append(out, " ", std::to_string(input.key));
+        if (input.shift != 0) Append(out, " ", std::to_string(input.shift));
         break;
       case Kind::PadDown:
       case Kind::PadUp:
-        Append(out, " ", input.a >= 1 && input.a <= 8 ? kPadNames[input.a] : "?");
+        Append(out, " ", input.padButton >= 1 && input.padButton <= 8 ? kPadNames[input.padButton] : "?");
         break;
       case Kind::Tile:
-        Append(out, " ", std::to_string(input.a), " ", std::to_string(input.b), " ", std::to_string(input.c));
+        Append(out, " ", std::to_string(input.tile), " ", std::to_string(input.mouseButton), " ",
+               std::to_string(input.shift));
         break;
       case Kind::Keys:
-        if (input.a >= 0 && static_cast<size_t>(input.a) < r.keyChanges.size()) out += KeysText(r.keyChanges[input.a]);
+        if (input.keyChange >= 0 && static_cast<size_t>(input.keyChange) < r.keyChanges.size())
+          out += KeysText(r.keyChanges[input.keyChange]);
         break;
       case Kind::Name:
         Append(out, " ", Escape(input.text));

@@ -44,30 +44,56 @@ constexpr int kRecordingVersion = 1;
 
 struct RecordedInput {
   enum class Kind {
-    KeyDown,    // a key pressed in the main window: key code a, shift state b
-    KeyUp,      // a key released: a, b
-    PadDown,    // a controller button pressed: a (a plat::PadButton)
-    PadUp,      // released: a
+    KeyDown,    // a key pressed in the main window: key, shift
+    KeyUp,      // a key released: key, shift
+    PadDown,    // a controller button pressed: padButton
+    PadUp,      // released: padButton
     PauseToggle,  // the pause button: pauses or resumes
     Pause,      // minimizing, another program taking the focus, the icon menu: pauses only
-    Tile,       // a press on a game-over tile: tile a, button b, shift c
-    Keys,       // the bindings changed: to Recording::keyChanges[a]
+    Tile,       // a press on a game-over tile: tile, mouseButton, shift
+    Keys,       // the bindings changed: to Recording::keyChanges[keyChange]
     Name,       // the name in the name box: text
   };
   Kind kind = Kind::KeyDown;
   // Passes from the game's start at which it was handled; none: after the game ended
   // (while nothing ran, so no pass was made).
   std::optional<uint64_t> pass;
-  int a = 0, b = 0, c = 0;
+  // What came, each used by the kinds named above and 0 for the others.
+  int key = 0;          // a Windows virtual-key code
+  int padButton = 0;    // a plat::PadButton
+  int tile = 0;         // the tile's index
+  int mouseButton = 0;  // the mouse button bits
+  int shift = 0;        // the shift state bits
+  int keyChange = 0;    // an index into Recording::keyChanges
   std::string text;
 
-  // An input of the given kind and values, its pass to be set by whoever records it.
-  static RecordedInput Of(Kind kind, int a = 0, int b = 0, int c = 0) {
+  // Inputs of each kind, their pass to be set by whoever records them.
+  static RecordedInput Of(Kind kind) {
     RecordedInput input;
     input.kind = kind;
-    input.a = a;
-    input.b = b;
-    input.c = c;
+    return input;
+  }
+  static RecordedInput Key(bool down, int key, int shift = 0) {
+    RecordedInput input = Of(down ? Kind::KeyDown : Kind::KeyUp);
+    input.key = key;
+    input.shift = shift;
+    return input;
+  }
+  static RecordedInput Pad(bool down, int padButton) {
+    RecordedInput input = Of(down ? Kind::PadDown : Kind::PadUp);
+    input.padButton = padButton;
+    return input;
+  }
+  static RecordedInput TilePress(int tile, int mouseButton, int shift) {
+    RecordedInput input = Of(Kind::Tile);
+    input.tile = tile;
+    input.mouseButton = mouseButton;
+    input.shift = shift;
+    return input;
+  }
+  static RecordedInput KeysChanged(int keyChange) {
+    RecordedInput input = Of(Kind::Keys);
+    input.keyChange = keyChange;
     return input;
   }
 

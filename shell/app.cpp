@@ -209,8 +209,8 @@ void App::ToggleViewerHold() {
 void App::WireMainWindow() {
   using Input = records::RecordedInput;
   using Kind = Input::Kind;
-  mainWindow.KeyDown = [this](int key, int shift) { Act(Input::Of(Kind::KeyDown, key, shift)); };
-  mainWindow.KeyUp = [this](int key, int shift) { Act(Input::Of(Kind::KeyUp, key, shift)); };
+  mainWindow.KeyDown = [this](int key, int shift) { Act(Input::Key(true, key, shift)); };
+  mainWindow.KeyUp = [this](int key, int shift) { Act(Input::Key(false, key, shift)); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
     if (mainWindow.GetWindowState() == plat::WindowState::Minimized) Act(Input::Of(Kind::Pause));
@@ -229,7 +229,7 @@ void App::WireMainWindow() {
   };
   // Game controllers act through the game's actions; one that goes away pauses the game.
   rt.PadInput = [this](plat::PadButton button, bool down) {
-    Act(Input::Of(down ? Kind::PadDown : Kind::PadUp, static_cast<int>(button)));
+    Act(Input::Pad(down, static_cast<int>(button)));
   };
   rt.PadRemoved = [this] {
     if (game.Running()) Act(Input::Of(Kind::Pause));
@@ -246,7 +246,7 @@ void App::WireMainWindow() {
   };
 
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int, int) {
-    Act(Input::Of(Kind::Tile, index, button, shift));
+    Act(Input::TilePress(index, button, shift));
   };
   // A game runs inside the handler that starts it: once it returns, the game is over and
   // its recording is kept (again with the name, when the next game starts).

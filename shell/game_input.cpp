@@ -8,16 +8,16 @@ void ApplyInput(Game& game, const records::Recording& recording, const records::
   using Kind = records::RecordedInput::Kind;
   switch (input.kind) {
     case Kind::KeyDown:
-      game.KeyDown(input.a, input.b);
+      game.KeyDown(input.key, input.shift);
       break;
     case Kind::KeyUp:
-      game.KeyUp(input.a, input.b);
+      game.KeyUp(input.key, input.shift);
       break;
     case Kind::PadDown:
-      game.PadDown(static_cast<plat::PadButton>(input.a));
+      game.PadDown(static_cast<plat::PadButton>(input.padButton));
       break;
     case Kind::PadUp:
-      game.PadUp(static_cast<plat::PadButton>(input.a));
+      game.PadUp(static_cast<plat::PadButton>(input.padButton));
       break;
     case Kind::PauseToggle:
       TogglePause(game);
@@ -26,11 +26,12 @@ void ApplyInput(Game& game, const records::Recording& recording, const records::
       Pause(game);
       break;
     case Kind::Tile:
-      if (game.view.gameOverTiles.Exists(input.a)) game.GameOverTileMouseDown(input.a, input.b, input.c, 0, 0);
+      if (game.view.gameOverTiles.Exists(input.tile))
+        game.GameOverTileMouseDown(input.tile, input.mouseButton, input.shift, 0, 0);
       break;
     case Kind::Keys:
-      if (input.a >= 0 && static_cast<size_t>(input.a) < recording.keyChanges.size())
-        game.keys = recording.keyChanges[static_cast<size_t>(input.a)];
+      if (input.keyChange >= 0 && static_cast<size_t>(input.keyChange) < recording.keyChanges.size())
+        game.keys = recording.keyChanges[static_cast<size_t>(input.keyChange)];
       break;
     case Kind::Name:
       game.view.nameEntry.SetName(input.text);

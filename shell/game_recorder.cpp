@@ -45,9 +45,7 @@ void GameRecorder::Note(records::RecordedInput input) {
 
 void GameRecorder::NoteKeys(const records::KeyBindings& keys) {
   if (!recording_) return;
-  records::RecordedInput input;
-  input.kind = records::RecordedInput::Kind::Keys;
-  input.a = static_cast<int>(record_.keyChanges.size());
+  records::RecordedInput input = records::RecordedInput::KeysChanged(static_cast<int>(record_.keyChanges.size()));
   record_.keyChanges.push_back(keys);
   Note(std::move(input));
 }

@@ -10,6 +10,13 @@
 
 namespace brixol::test {
 
+void ExpectSaysCannotSave(const std::string& said, const std::string& what, const std::string& file) {
+  const std::string start = "brixol: cannot save " + what + " (", end = "); " + file + " is unchanged\n";
+  EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+  EXPECT_GT(said.size(), start.size() + end.size()) << "no reason in: " << said;
+  EXPECT_TRUE(said.ends_with(end)) << said;
+}
+
 void ExpectPlacements(const std::vector<Placement>& rows) {
   for (const Placement& r : rows) {
     SCOPED_TRACE(r.control->Name() + "(" + std::to_string(r.control->Index()) + ")");

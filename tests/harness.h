@@ -31,6 +31,10 @@ using Cell = std::pair<int, int>;
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 
+// What a failed save says on stderr: "brixol: cannot save <what> (<reason>); <file> is
+// unchanged", with some reason.
+void ExpectSaysCannotSave(const std::string& said, const std::string& what, const std::string& file);
+
 // A fresh, empty working folder for the life of a test.
 class TempDir {
  public:

@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using brixol::test::ExpectSaysCannotSave;
 using brixol::test::ReadBytes;
 using brixol::test::WriteBytes;
 
@@ -163,15 +164,19 @@ TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
   keys.KeyLeft = "65";
 
   fs::create_directory("keys.brx");  // the target itself is a folder
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(records::SaveKeys(keys));
+  ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
   EXPECT_TRUE(fs::is_directory("keys.brx"));
   fs::remove("keys.brx");
 
   WriteBytes("keys.brx", kDefaultFile);  // a good file, but the temporary cannot be made
+  ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
   {
     brixol::test::NoFreeFileDescriptors exhausted;
     EXPECT_FALSE(records::SaveKeys(keys));
   }
+  ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
   EXPECT_EQ(ReadBytes("keys.brx"), kDefaultFile);
 }
 

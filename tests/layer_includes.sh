@@ -17,7 +17,12 @@ for layer in "${!below[@]}"; do
   for file in "$root/$layer"/*.h "$root/$layer"/*.cpp; do
     [[ -e $file ]] || continue
     while IFS=: read -r number line; do
-      if [[ $line =~ \#[[:space:]]*include[[:space:]]*\"([a-z_]+)/ ]]; then
+      # A path with .. in it could reach any folder past the check below; names run from
+      # the top of the tree instead.
+      if [[ $line =~ \#[[:space:]]*include[[:space:]]*[\"\<][^\"\>]*\.\. ]]; then
+        echo "$layer/${file##*/}:$number includes through ..: $line"
+        failed=1
+      elif [[ $line =~ \#[[:space:]]*include[[:space:]]*\"([a-z_]+)/ ]]; then
         target=${BASH_REMATCH[1]}
         if [[ " ${below[$layer]} " != *" $target "* ]]; then
           echo "$layer/${file##*/}:$number includes from $target/: $line"

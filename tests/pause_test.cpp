@@ -352,6 +352,7 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   h.Run();
   ExpectPaused(h, true);
   EXPECT_EQ(h.f.tableTitles[2].Caption(), "Second :");
+  EXPECT_EQ(h.f.tableTitles[3].Caption(), "third :");  // lower case, as it always was
   EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
   EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
   h.Press(h.f.pauseButtonHotArea, 10, 10);

@@ -47,16 +47,16 @@ records::Recording Sample() {
   name.text = "ZED";
   RecordedInput emptyName = RecordedInput::Of(Kind::Name);
   r.inputs = {
-      at(RecordedInput::Of(Kind::KeyDown, 37), 62500),  // at the game's first meeting
-      at(RecordedInput::Of(Kind::KeyUp, 37, 1), 62500 + 3 * 63500),
-      at(RecordedInput::Of(Kind::PadDown, 1), 62500 + 5 * 63500 + 7),  // off the meetings
-      at(RecordedInput::Of(Kind::PadUp, 8), 62500 + 5 * 63500 + 7),
+      at(RecordedInput::Key(true, 37), 62500),  // at the game's first meeting
+      at(RecordedInput::Key(false, 37, 1), 62500 + 3 * 63500),
+      at(RecordedInput::Pad(true, 1), 62500 + 5 * 63500 + 7),  // off the meetings
+      at(RecordedInput::Pad(false, 8), 62500 + 5 * 63500 + 7),
       at(RecordedInput::Of(Kind::PauseToggle), 900000),
       at(RecordedInput::Of(Kind::Pause), 900001),
-      at(RecordedInput::Of(Kind::Tile, 94, 1, 1), 999999),
-      at(RecordedInput::Of(Kind::Keys, 0), 999999),
+      at(RecordedInput::TilePress(94, 1, 1), 999999),
+      at(RecordedInput::KeysChanged(0), 999999),
       name,
-      RecordedInput::Of(Kind::Tile, 3, 2, 0),
+      RecordedInput::TilePress(3, 2, 0),
       emptyName,
   };
   r.result.ending = Ending::GameOver;

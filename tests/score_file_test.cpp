@@ -182,10 +182,12 @@ TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {
 
 TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
   WriteBytes("sco.brx", kDefaultFile);
+  ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
   {
     brixol::test::NoFreeFileDescriptors exhausted;  // the temporary file cannot be made
     EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"})));
   }
+  brixol::test::ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the high scores", "sco.brx");
   EXPECT_EQ(ReadBytes("sco.brx"), kDefaultFile);
 }
 

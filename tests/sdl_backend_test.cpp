@@ -203,8 +203,37 @@ TEST(VirtualKeyTest, MapsSdlKeysToWindowsCodes) {
       {SDLK_LESS, SDL_SCANCODE_NONUSBACKSLASH, 226},
       {SDLK_m, SDL_SCANCODE_SEMICOLON, 77},  // a letter on a punctuation key
       {0x444, SDL_SCANCODE_A, 65},           // a Cyrillic letter keeps its position
-      {SDLK_MUTE, SDL_SCANCODE_MUTE, 0},     // unknown: dropped
-      {SDLK_KP_EQUALS, SDL_SCANCODE_KP_EQUALS, 0},
+      {SDLK_CANCEL, SDL_SCANCODE_CANCEL, 3},
+      {SDLK_CLEAR, SDL_SCANCODE_CLEAR, 12},
+      {SDLK_MODE, SDL_SCANCODE_MODE, 18},
+      {SDLK_SYSREQ, SDL_SCANCODE_SYSREQ, 44},
+      {SDLK_HELP, SDL_SCANCODE_HELP, 47},
+      {SDLK_MENU, SDL_SCANCODE_MENU, 93},
+      {SDLK_SLEEP, SDL_SCANCODE_SLEEP, 95},
+      {SDLK_KP_EQUALS, SDL_SCANCODE_KP_EQUALS, 146},
+      {SDLK_KP_COMMA, SDL_SCANCODE_KP_COMMA, 194},
+      {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, 166},
+      {SDLK_AC_FORWARD, SDL_SCANCODE_AC_FORWARD, 167},
+      {SDLK_AC_REFRESH, SDL_SCANCODE_AC_REFRESH, 168},
+      {SDLK_AC_STOP, SDL_SCANCODE_AC_STOP, 169},
+      {SDLK_AC_SEARCH, SDL_SCANCODE_AC_SEARCH, 170},
+      {SDLK_AC_BOOKMARKS, SDL_SCANCODE_AC_BOOKMARKS, 171},
+      {SDLK_AC_HOME, SDL_SCANCODE_AC_HOME, 172},
+      {SDLK_WWW, SDL_SCANCODE_WWW, 172},
+      {SDLK_AUDIOMUTE, SDL_SCANCODE_AUDIOMUTE, 173},
+      {SDLK_MUTE, SDL_SCANCODE_MUTE, 173},
+      {SDLK_VOLUMEDOWN, SDL_SCANCODE_VOLUMEDOWN, 174},
+      {SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, 175},
+      {SDLK_AUDIONEXT, SDL_SCANCODE_AUDIONEXT, 176},
+      {SDLK_AUDIOPREV, SDL_SCANCODE_AUDIOPREV, 177},
+      {SDLK_AUDIOSTOP, SDL_SCANCODE_AUDIOSTOP, 178},
+      {SDLK_AUDIOPLAY, SDL_SCANCODE_AUDIOPLAY, 179},
+      {SDLK_MAIL, SDL_SCANCODE_MAIL, 180},
+      {SDLK_MEDIASELECT, SDL_SCANCODE_MEDIASELECT, 181},
+      {SDLK_COMPUTER, SDL_SCANCODE_COMPUTER, 182},
+      {SDLK_CALCULATOR, SDL_SCANCODE_CALCULATOR, 183},
+      {SDLK_BRIGHTNESSUP, SDL_SCANCODE_BRIGHTNESSUP, 0},  // no Windows code: dropped
+      {SDLK_KP_00, SDL_SCANCODE_KP_00, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VirtualKeyFromSdl(c.keycode, c.scancode), c.want)
@@ -212,9 +241,13 @@ TEST(VirtualKeyTest, MapsSdlKeysToWindowsCodes) {
   }
 }
 
-// The printing keys of three keyboard layouts, as SDL reports them under each: every key
-// gets the code the same key has on Windows, and no two keys of a layout share one.
-TEST(VirtualKeyTest, EveryPrintingKeyOfUsGermanAndFrenchLayoutsHasItsOwnCode) {
+// SDL's key code for a key that prints nothing, as it reports the Japanese mode keys.
+constexpr int NonPrinting(SDL_Scancode scancode) { return SDL_SCANCODE_TO_KEYCODE(scancode); }
+
+// The printing keys of some keyboard layouts (and the Japanese mode keys), as SDL reports
+// them under each: every key gets the code the same key has on Windows, and no two keys of
+// a layout share one.
+TEST(VirtualKeyTest, EveryKeyOfUsGermanFrenchDvorakJapaneseAndBrazilianLayoutsHasItsOwnCode) {
   struct Case {
     int keycode, scancode, want;
   };
@@ -250,11 +283,56 @@ TEST(VirtualKeyTest, EveryPrintingKeyOfUsGermanAndFrenchLayoutsHasItsOwnCode) {
                   {0xF9, SDL_SCANCODE_APOSTROPHE, 222},  // u grave
                   {'<', SDL_SCANCODE_NONUSBACKSLASH, 226}, {',', SDL_SCANCODE_M, 223},
                   {';', SDL_SCANCODE_COMMA, 188}, {':', SDL_SCANCODE_PERIOD, 190}, {'!', SDL_SCANCODE_SLASH, 191}}},
+      // Its ' , . ; sit on letter keys; , . ; take the codes their US keys leave free (those
+      // keys have w v s here), but the US ' key has - here and keeps 222.
+      {"Dvorak", {{'`', SDL_SCANCODE_GRAVE, 192}, {'1', SDL_SCANCODE_1, 49}, {'0', SDL_SCANCODE_0, 48},
+                  {'[', SDL_SCANCODE_MINUS, 189}, {']', SDL_SCANCODE_EQUALS, 187},
+                  {'\'', SDL_SCANCODE_Q, 223}, {',', SDL_SCANCODE_W, 188}, {'.', SDL_SCANCODE_E, 190},
+                  {'p', SDL_SCANCODE_R, 80}, {'y', SDL_SCANCODE_T, 89}, {'f', SDL_SCANCODE_Y, 70},
+                  {'g', SDL_SCANCODE_U, 71}, {'c', SDL_SCANCODE_I, 67}, {'r', SDL_SCANCODE_O, 82},
+                  {'l', SDL_SCANCODE_P, 76}, {'/', SDL_SCANCODE_LEFTBRACKET, 219}, {'=', SDL_SCANCODE_RIGHTBRACKET, 221},
+                  {'\\', SDL_SCANCODE_BACKSLASH, 220}, {'a', SDL_SCANCODE_A, 65}, {'o', SDL_SCANCODE_S, 79},
+                  {'e', SDL_SCANCODE_D, 69}, {'u', SDL_SCANCODE_F, 85}, {'i', SDL_SCANCODE_G, 73},
+                  {'d', SDL_SCANCODE_H, 68}, {'h', SDL_SCANCODE_J, 72}, {'t', SDL_SCANCODE_K, 84},
+                  {'n', SDL_SCANCODE_L, 78}, {'s', SDL_SCANCODE_SEMICOLON, 83}, {'-', SDL_SCANCODE_APOSTROPHE, 222},
+                  {';', SDL_SCANCODE_Z, 186}, {'q', SDL_SCANCODE_X, 81}, {'j', SDL_SCANCODE_C, 74},
+                  {'k', SDL_SCANCODE_V, 75}, {'x', SDL_SCANCODE_B, 88}, {'b', SDL_SCANCODE_N, 66},
+                  {'m', SDL_SCANCODE_M, 77}, {'w', SDL_SCANCODE_COMMA, 87}, {'v', SDL_SCANCODE_PERIOD, 86},
+                  {'z', SDL_SCANCODE_SLASH, 90}}},
+      {"Japanese", {{NonPrinting(SDL_SCANCODE_GRAVE), SDL_SCANCODE_GRAVE, 192},  // zenkaku/hankaku
+                    {'1', SDL_SCANCODE_1, 49}, {'0', SDL_SCANCODE_0, 48}, {'-', SDL_SCANCODE_MINUS, 189},
+                    {'^', SDL_SCANCODE_EQUALS, 187}, {'\\', SDL_SCANCODE_INTERNATIONAL3, 223},  // yen
+                    {'q', SDL_SCANCODE_Q, 81}, {'@', SDL_SCANCODE_LEFTBRACKET, 219},
+                    {'[', SDL_SCANCODE_RIGHTBRACKET, 221}, {'a', SDL_SCANCODE_A, 65},
+                    {';', SDL_SCANCODE_SEMICOLON, 186}, {':', SDL_SCANCODE_APOSTROPHE, 222},
+                    {']', SDL_SCANCODE_BACKSLASH, 220}, {'z', SDL_SCANCODE_Z, 90}, {',', SDL_SCANCODE_COMMA, 188},
+                    {'.', SDL_SCANCODE_PERIOD, 190}, {'/', SDL_SCANCODE_SLASH, 191},
+                    {'\\', SDL_SCANCODE_INTERNATIONAL1, 193},  // ro
+                    {NonPrinting(SDL_SCANCODE_INTERNATIONAL5), SDL_SCANCODE_INTERNATIONAL5, 29},  // muhenkan
+                    {NonPrinting(SDL_SCANCODE_INTERNATIONAL4), SDL_SCANCODE_INTERNATIONAL4, 28},  // henkan
+                    {NonPrinting(SDL_SCANCODE_INTERNATIONAL2), SDL_SCANCODE_INTERNATIONAL2, 242}}},
+      {"Brazilian", {{'\'', SDL_SCANCODE_GRAVE, 192}, {'1', SDL_SCANCODE_1, 49}, {'0', SDL_SCANCODE_0, 48},
+                     {'-', SDL_SCANCODE_MINUS, 189}, {'=', SDL_SCANCODE_EQUALS, 187}, {'q', SDL_SCANCODE_Q, 81},
+                     {0xB4, SDL_SCANCODE_LEFTBRACKET, 219},  // acute accent
+                     {'[', SDL_SCANCODE_RIGHTBRACKET, 221}, {'a', SDL_SCANCODE_A, 65},
+                     {0xE7, SDL_SCANCODE_SEMICOLON, 186},  // c cedilla
+                     {'~', SDL_SCANCODE_APOSTROPHE, 222}, {']', SDL_SCANCODE_BACKSLASH, 220},
+                     {'\\', SDL_SCANCODE_NONUSBACKSLASH, 226}, {'z', SDL_SCANCODE_Z, 90}, {'m', SDL_SCANCODE_M, 77},
+                     {',', SDL_SCANCODE_COMMA, 188}, {'.', SDL_SCANCODE_PERIOD, 190}, {';', SDL_SCANCODE_SLASH, 191},
+                     {'/', SDL_SCANCODE_INTERNATIONAL1, 193}, {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 110},
+                     {SDLK_KP_COMMA, SDL_SCANCODE_KP_COMMA, 194}}},
   };
   for (const Layout& layout : layouts) {
+    // What the layout puts on a key, for the punctuation that depends on other keys.
+    const auto keyOfScancode = [&layout](int scancode) {
+      for (const Case& c : layout.keys) {
+        if (c.scancode == scancode) return c.keycode;
+      }
+      return 0;
+    };
     std::vector<int> seen;
     for (const Case& c : layout.keys) {
-      const int code = VirtualKeyFromSdl(c.keycode, c.scancode);
+      const int code = VirtualKeyFromSdl(c.keycode, c.scancode, keyOfScancode);
       EXPECT_EQ(code, c.want) << layout.name << " keycode " << c.keycode << " scancode " << c.scancode;
       EXPECT_EQ(std::count(seen.begin(), seen.end(), code), 0) << layout.name << ": code " << code << " twice";
       seen.push_back(code);
@@ -658,7 +736,8 @@ TEST_F(SdlBackendTest, TranslatesSdlEventsIntoRawEvents) {
       {key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_A, KMOD_RCTRL, 0), "KeyDown " + w + " (0,0) b0 c1 k81 s2 ''"},
       {key(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_A, KMOD_RCTRL | KMOD_LSHIFT, 1), "KeyDown " + w + " (0,0) b0 c1 k81 s3 ''"},
       {key(SDL_KEYUP, SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_LALT, 0), "KeyUp " + w + " (0,0) b0 c1 k40 s4 ''"},
-      {key(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, 0, 0), "none"},
+      {key(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, 0, 0), "KeyDown " + w + " (0,0) b0 c1 k173 s0 ''"},
+      {key(SDL_KEYDOWN, SDLK_BRIGHTNESSUP, SDL_SCANCODE_BRIGHTNESSUP, 0, 0), "none"},  // no code for it
       {text, "Text " + w + " (0,0) b0 c1 k0 s0 '\xC3\xA9'"},
       {window(wid, SDL_WINDOWEVENT_CLOSE, 0, 0), "CloseRequest " + w + " (0,0) b0 c1 k0 s0 ''"},
       {window(wid, SDL_WINDOWEVENT_MOVED, 120, -30), "Moved " + w + " (120,-30) b0 c1 k0 s0 ''"},

@@ -2,11 +2,12 @@
 # Fuzzes the readers of the score file, the key file and recorded games with libFuzzer (clang, with
 # AddressSanitizer and UndefinedBehaviorSanitizer), starting from the seed inputs in
 # fuzz/corpus. The test command runs each for a short, fixed number of inputs:
-#   bash tools/fuzz.sh --runs 3000
+#   bash tools/fuzz.sh --runs 30000
 # For a longer hunt, give a time per fuzzer in seconds:
 #   bash tools/fuzz.sh --seconds 600
 # New interesting inputs go to build-fuzz/corpus/, never into the repository; a crash
-# leaves its input in build-fuzz/ and fails the run.
+# leaves its input in build-fuzz/ and fails the run, and so does a fuzzer that leaves its
+# working folder behind.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 limit=(-runs=3000)
@@ -18,7 +19,7 @@ case "${1:-}" in
 esac
 
 dir="$root/build-fuzz"
-CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_FUZZ=ON -DBRIXOL_TESTS=OFF >/dev/null
+CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_FUZZ=ON -DBRIXOL_TESTS=OFF -DBRIXOL_WERROR=ON >/dev/null
 cmake --build "$dir" --target score_file_fuzz key_file_fuzz replay_file_fuzz -j "$(nproc)"
 status=0
 for target in score_file key_file replay_file; do
@@ -29,5 +30,10 @@ for target in score_file key_file replay_file; do
      -artifact_prefix="$dir/" -print_final_stats=1 "$dir/corpus/$target" "$root/fuzz/corpus/$target") \
      >"$log" 2>&1 || { status=1; cat "$log"; }
   grep -E "^(Done|stat::(number_of_executed_units|new_units_added|peak_rss_mb))" "$log" || true
+  folder=$(sed -n 's/^brixol fuzz: working in //p' "$log" | head -n 1)
+  if [[ -n $folder && -e $folder ]]; then
+    echo "the ${target/_/ } fuzzer left $folder behind"
+    status=1
+  fi
 done
 exit $status

@@ -33,7 +33,8 @@ run_suite() {  # folder, extra cmake options...
   (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
 }
 
-run_suite "$root/build-tests" -DBRIXOL_GAME_EXE="$root/build/brixol"
+# The end-to-end tests and the recorded games drive the players' own build here.
+BRIXOL_GAME_EXE="$root/build/brixol" run_suite "$root/build-tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build-sanitize" -DBRIXOL_SANITIZE=ON
 
