@@ -24,9 +24,12 @@ check "cmake --install succeeds" test -x "$work/first/bin/brixol"
 mv "$work/first" "$work/moved"
 prefix=$work/moved
 game=$prefix/bin/brixol
-# Nor of the folders it was built in: the game finds its files from where it is.
+# Nor the pictures' folders of the trees it was built from, nor the prefix the build was
+# configured with: the game finds its files from where it is. (A sanitized build names its
+# source files for its reports, so the check is for the folders the game could read.)
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-for folder in "$source_dir" "$(cd "$build" && pwd -P)"; do
+configured_prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+for folder in "$source_dir/assets" "$(cd "$build" && pwd -P)/assets" "$configured_prefix/share/brixol"; do
   check "the installed game does not name $folder" test "$(grep -c -a -F "$folder" "$game")" = 0
 done
 
