@@ -113,8 +113,7 @@ Rect Image::PaintedArea() const {
 }
 
 void Image::CopyFrom(const Control& other) {
-  if (Visible()) Changed();
-  Control::CopyFrom(other);
+  Control::CopyFrom(other);  // marks the old area first
   if (auto* o = dynamic_cast<const Image*>(&other)) {
     picture_ = o->picture_;
     border_ = o->border_;

@@ -104,10 +104,15 @@ double Runtime::DueOf(uint64_t pass) const {
   return clockBase_ + static_cast<double>(pass - clockBasePass_) / (passRate_ * speed_);
 }
 
+namespace {
+// A minimized window is not painted: its changes wait for the restore.
+bool WantsFrame(const Form& f) {
+  return f.IsShown() && f.Dirty() && f.GetWindowState() == WindowState::Normal;
+}
+}  // namespace
+
 bool Runtime::FrameWanted() const {
-  for (const Form* f : forms_)
-    if (f->IsShown() && f->Dirty() && f->GetWindowState() == WindowState::Normal) return true;
-  return false;
+  return std::any_of(forms_.begin(), forms_.end(), [](const Form* f) { return WantsFrame(*f); });
 }
 
 // Until an event comes or a frame falls due nothing can happen at a meeting but the sleep,
@@ -316,7 +321,7 @@ void Runtime::PresentDue() {
   if (backend_->Now() < NextFrameTime() || !FrameWanted()) return;
   // Painting may show or close a window: go through a copy of the list.
   for (Form* f : std::vector<Form*>(forms_))
-    if (f->IsShown() && f->Dirty() && f->GetWindowState() == WindowState::Normal) Present(*f);
+    if (WantsFrame(*f)) Present(*f);
 }
 
 // --- Input ---------------------------------------------------------------------------------

@@ -570,8 +570,9 @@ class SdlBackend final : public Backend {
     // surface anew (it then holds nothing of the last frame).
     const bool fresh = target != shown.surface || target->w != shown.surfaceW || target->h != shown.surfaceH;
     const Rect whole{0, 0, frame.Width(), frame.Height()};
+    const std::vector<Rect> wholeOnly{whole};
     std::vector<SDL_Rect> rects;
-    for (const Rect& area : fresh ? std::vector<Rect>{whole} : areas) {
+    for (const Rect& area : fresh ? wholeOnly : areas) {
       const Rect a = area.Intersect(whole);
       if (a.Empty()) continue;
       const int s = frame.Scale();
