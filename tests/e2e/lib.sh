@@ -25,7 +25,7 @@ start_display() {  # [screen size, 1024x768x24 unless given]
   return 1
 }
 
-start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
+start_game() {  # the game's executable, then its arguments; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
   # A lock of the test's own, so that a copy of the game running elsewhere on the machine
   # does not stop this one at start-up; copies started later by the test share it.
   if [[ -z "${BRIXOL_LOCK_DIR:-}" ]]; then
@@ -33,7 +33,7 @@ start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, 
     export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
   fi
   GAME_DIR=$(mktemp -d)
-  (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
+  (cd "$GAME_DIR" && exec "$@" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
   # A search fails when a window goes away under it (one of a window manager's): again.
   local until=$((SECONDS + 20))

@@ -6,7 +6,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 game=$(realpath "$1")
 replay=$(realpath "$here/../replays/long-game.replay")
-trap 'rm -f "$wrapper"; finish' EXIT
+trap finish EXIT
 
 # The window stands at (266, 78) on the screen; the well's inside begins at (16, 32) in it.
 wx=266
@@ -22,12 +22,8 @@ well_changes() {
 }
 overlay_point=$(at 85 200)
 
-wrapper=$(mktemp)
-printf '#!/bin/sh\nexec "%s" --scale 1 --replay "%s" --speed 4\n' "$game" "$replay" >"$wrapper"
-chmod +x "$wrapper"
-
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$wrapper"
+check "the window BRIXOL appears" start_game "$game" --scale 1 --replay "$replay" --speed 4
 check "the recorded game plays: the well changes" eventually well_changes
 
 xdotool key Pause
