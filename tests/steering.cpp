@@ -115,14 +115,24 @@ void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
 
 }  // namespace
 
-std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
+void LookEachFrame(Harness& h, std::function<bool()> look) {
   constexpr uint64_t kLookEvery = 16;  // meetings: about once a display frame
+  auto next = std::make_shared<std::function<void()>>();
+  *next = [&h, look = std::move(look), weak = std::weak_ptr<std::function<void()>>(next)] {
+    if (!look()) return;
+    if (!h.g.GameOver || h.g.GameOverRunning)
+      if (auto self = weak.lock()) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), [self] { (*self)(); });
+  };
+  // Each scheduled look holds `next`, so the looks last as long as the game they watch.
+  h.At(h.rt.Passes() + 1, [next] { (*next)(); });
+}
+
+std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
   using B = plat::PadButton;
   auto played = std::make_shared<int>(0);
   auto lastSprite = std::make_shared<int32_t>(-1);
   auto held = std::make_shared<int>(0);  // the speed-down key (1) or button (2) still held
-  auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, script, played, lastSprite, held, weak = std::weak_ptr<std::function<void()>>(player)] {
+  LookEachFrame(h, [&h, script, played, lastSprite, held] {
     Game& g = h.g;
     if (!g.GameOver && !g.Landing && !g.Paused && g.PieceSprites[1] != *lastSprite) {
       *lastSprite = g.PieceSprites[1];
@@ -148,11 +158,8 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
         }
       }
     }
-    if (!g.GameOver || g.GameOverRunning)
-      if (auto self = weak.lock()) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), [self] { (*self)(); });
-  };
-  // Each look is scheduled holding the player, so it lives as long as the game it plays.
-  h.At(h.rt.Passes() + 1, [player] { (*player)(); });
+    return true;
+  });
   return played;
 }
 

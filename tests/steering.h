@@ -3,6 +3,7 @@
 // set play with it.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "tests/harness.h"
@@ -23,6 +24,11 @@ struct Choice {
 };
 
 Choice Choose(const Well& w, const Cells& start);
+
+// Calls `look` from the next pass on about once a display frame (every 16 meetings with the
+// window system), as a handler would, while a game is yet to start or runs; a `look` that
+// returns false is not called again.
+void LookEachFrame(Harness& h, std::function<bool()> look);
 
 // How a scripted game is played.
 struct PlayScript {

@@ -127,9 +127,7 @@ void RecordAllBars() {
   auto lastLanding = std::make_shared<uint64_t>(0);
   auto clears = std::make_shared<std::set<int>>();
   auto gapped = std::make_shared<bool>(false);
-  auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, bars, placed, lastSprite, lastLanding, clears, gapped,
-             weak = std::weak_ptr<std::function<void()>>(player)] {
+  const auto look = [&h, bars, placed, lastSprite, lastLanding, clears, gapped] {
     Game& g = h.g;
     const uint64_t now = h.rt.Passes();
     if (g.Landing && g.Landings() != *lastLanding) {  // a bar has just locked: which rows are full?
@@ -162,14 +160,13 @@ void RecordAllBars() {
         SteerGame(h, {.pieces = 6});
         const uint64_t landed = g.Landings();
         h.When([&h, landed] { return h.g.Landings() >= landed + 6; }, [&h] { h.app->QuitGame(); });
-        return;
+        return false;
       }
     }
-    if (!g.GameOver || g.GameOverRunning)
-      if (auto self = weak.lock()) h.At(now + 16 * h.rt.PassesPerMeeting(), [self] { (*self)(); });
+    return true;
   };
   h.Click(h.f.newButtonHotArea);
-  h.At(1, [player] { (*player)(); });
+  LookEachFrame(h, look);
   h.Run();
 
   Require(finished.size() == 2, "the bar games were not kept");
