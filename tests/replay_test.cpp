@@ -230,12 +230,7 @@ TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
 TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
   Harness h(kCount, 3);
   std::vector<records::Recording> finished;
-  auto inner = h.g.NewGameAsked;
-  h.g.NewGameAsked = [&] {
-    const bool recording = h.app->recorder.Recording();
-    inner();
-    if (recording) finished.push_back(h.app->recorder.Last());
-  };
+  CollectFinished(h, finished);
   h.Click(h.f.newButtonHotArea);
   SteerGame(h, {.pieces = 12});
   uint64_t restartPass = 0;

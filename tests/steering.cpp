@@ -115,6 +115,15 @@ void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
 
 }  // namespace
 
+void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
+  auto inner = h.g.NewGameAsked;
+  h.g.NewGameAsked = [&h, &finished, inner] {
+    const bool recording = h.app->recorder.Recording();
+    inner();
+    if (recording) finished.push_back(h.app->recorder.Last());
+  };
+}
+
 void LookEachFrame(Harness& h, std::function<bool()> look) {
   constexpr uint64_t kLookEvery = 16;  // meetings: about once a display frame
   auto next = std::make_shared<std::function<void()>>();

@@ -5,7 +5,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "records/recording.h"
 #include "tests/harness.h"
 
 namespace brixol::test {
@@ -24,6 +26,10 @@ struct Choice {
 };
 
 Choice Choose(const Well& w, const Cells& start);
+
+// Every game of `h` that ends by a new game being asked for is kept in `finished` as it
+// ends.
+void CollectFinished(Harness& h, std::vector<records::Recording>& finished);
 
 // Calls `look` from the next pass on about once a display frame (every 16 meetings with the
 // window system), as a handler would, while a game is yet to start or runs; a `look` that

@@ -51,16 +51,6 @@ void Keep(const records::Recording& recording, const std::string& name) {
               static_cast<uintmax_t>(std::filesystem::file_size(path)));
 }
 
-// Every game that ends by a new game being asked for is kept as it finishes.
-void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
-  auto inner = h.g.NewGameAsked;
-  h.g.NewGameAsked = [&h, &finished, inner] {
-    const bool recording = h.app->recorder.Recording();
-    inner();
-    if (recording) finished.push_back(h.app->recorder.Last());
-  };
-}
-
 // The scripted player is good, not perfect: the first seed with which it steers all its
 // pieces before the well fills gives the long game.
 bool RecordLongGame(uint64_t seed) {
