@@ -96,17 +96,10 @@ Choice Choose(const Well& w, const Cells& start) {
 
 namespace {
 
-void Pad(Harness& h, plat::PadButton button, bool down) {
-  plat::RawEvent e;
-  e.kind = down ? plat::RawEvent::Kind::PadDown : plat::RawEvent::Kind::PadUp;
-  e.key = static_cast<int>(button);
-  h.backend.At(h.rt.Passes(), e);
-}
-
 void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
   if (withPad) {
-    Pad(h, button, true);
-    Pad(h, button, false);
+    h.PadDown(button, h.rt.Passes());
+    h.PadUp(button, h.rt.Passes());
   } else {
     h.KeyDown(h.f, key, h.rt.Passes());
     h.KeyUp(h.f, key, h.rt.Passes());
@@ -146,7 +139,7 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
     if (!g.GameOver && !g.Landing && !g.Paused && g.PieceSprites[1] != *lastSprite) {
       *lastSprite = g.PieceSprites[1];
       if (*held == 1) h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
-      if (*held == 2) Pad(h, B::Down, false);
+      if (*held == 2) h.PadUp(B::Down, h.rt.Passes());
       *held = 0;
       if (*played < script.pieces) {
         const int n = ++*played;
@@ -156,7 +149,7 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
         for (int s = 0; s < std::abs(choice.shift); ++s)
           Press(h, pad, choice.shift > 0 ? kKeyRight : kKeyLeft, choice.shift > 0 ? B::Right : B::Left);
         if (n % 3 == 1) {
-          if (pad) Pad(h, B::Down, true);
+          if (pad) h.PadDown(B::Down, h.rt.Passes());
           else h.KeyDown(h.f, kKeySpeedDown, h.rt.Passes());
           *held = pad ? 2 : 1;
         }
