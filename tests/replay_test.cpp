@@ -22,8 +22,6 @@ using Kind = records::RecordedInput::Kind;
 using Ending = records::GameResult::Ending;
 using records::RecordedInput;
 
-constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
-
 records::Recording Sample() {
   records::Recording r;
   r.calibrationCount = kCount;

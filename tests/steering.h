@@ -3,6 +3,7 @@
 // set play with it.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "tests/harness.h"
 
 namespace brixol::test {
+
+// The calibration count of a machine of this project's kind (SpeedFactor 3175), with which
+// scripted games are played and recorded.
+constexpr uint64_t kCount = 12'700'000;
 
 using Cells = std::array<Cell, 4>;
 

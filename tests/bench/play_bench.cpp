@@ -26,7 +26,6 @@
 namespace brixol::test {
 namespace {
 
-constexpr uint64_t kCount = 12'700'000;
 constexpr uint64_t kSeed = 7;
 constexpr int kPiecesPlayed = 600;
 constexpr int kRuns = 25;  // the same game, played again from a fresh start

@@ -27,8 +27,6 @@
 namespace brixol::test {
 namespace {
 
-constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
-
 std::filesystem::path outFolder;
 bool failed = false;
 
