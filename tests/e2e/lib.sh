@@ -148,19 +148,44 @@ pixel() {  # x y on the screen -> "r,g,b"
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# Without a window manager the main window stands at (266, 78) on the screen. A game
-# dropped to its end: the new game button (42, 402), then space, which drops each piece
-# where it appears, until tiles fill the well's bottom-left cell (26, 362) at the game's
-# end; then the name box, whose inside (174, 129) is light grey 233, must open.
-drop_a_game_to_the_name_box() {
-  xdotool mousemove $((266 + 42)) $((78 + 402)) click 1
+# Without a window manager the main window stands at (266, 78) on the screen; the well's
+# inside begins at (16, 32) in it.
+wx=266
+wy=78
+at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
+
+red_of() { pixel "$@" | cut -d, -f1; }
+red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
+red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
+
+# Where to look: a light block of the overlay picture (the bare well is dark there), the
+# inside of the name box right of any text, light grey 233 while the box is open, and the
+# bottom-left cell of the well, which no piece reaches without moving sideways.
+overlay_point=$(at 85 200)
+box_point=$(at 174 129)
+corner_point=$(at 26 362)
+box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
+box_closed() { ! box_open; }
+
+click_new_game() {  # the new game button (42, 402)
+  xdotool mousemove $(at 42 402) click 1
   sleep 0.5
+}
+
+# Space drops each piece where it appears, until tiles fill the well's bottom-left cell at
+# the game's end.
+drop_pieces_until_the_well_fills() {
   for _ in $(seq 60); do
-    [[ $(pixel $((266 + 26)) $((78 + 362)) | cut -d, -f1) -gt 100 ]] && break
+    [[ $(red_of $corner_point) -gt 100 ]] && break
     xdotool key space
     sleep 0.3
   done
-  eventually test "$(pixel $((266 + 174)) $((78 + 129)))" = "233,233,233"
+}
+
+drop_a_game_to_the_name_box() {  # a new game dropped to its end; then the name box opens
+  click_new_game
+  drop_pieces_until_the_well_fills
+  eventually box_open
 }
 
 finish() {
