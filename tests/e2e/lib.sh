@@ -44,6 +44,22 @@ start_game() {  # the game's executable, then its arguments; runs in a fresh fol
   [[ -n "$WINDOW" ]]
 }
 
+# An installed game started in a fresh folder: its window shows its pictures, it complains
+# of no picture or sound, it closes when the desktop ends it, and its files are left in that
+# folder. Arguments: the game, then the words of the first check and of the last.
+check_installed_game() {
+  start_game "$1"
+  check "$2" test -n "$WINDOW"
+  local colours
+  colours=$(import -window "$WINDOW" -format '%k' info: 2>/dev/null)
+  check "its window shows its pictures ($colours colours)" test "${colours:-0}" -gt 500
+  check "it loads every picture" test -z "$(grep -i 'picture\|sound' "$GAME_DIR/stderr.txt")"
+  kill -TERM "$GAME_PID"
+  check "it closes" wait_gone "$GAME_PID" 10
+  GAME_PID=
+  check "$3" test -s "$GAME_DIR/sco.brx" -a -s "$GAME_DIR/keys.brx"
+}
+
 window_shown() {  # exact window name; waits up to 10 s
   timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
