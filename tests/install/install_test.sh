@@ -10,7 +10,6 @@ build=$1
 id=org.brixol.Brixol
 cleanup() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
-  [[ -n "${readonly_dir:-}" ]] && chmod 755 "$readonly_dir"
   rm -rf "${work:-}"
   finish
 }
