@@ -8,13 +8,6 @@ namespace {
 
 using plat::PadButton;
 
-void Pad(Harness& h, PadButton button, bool down, uint64_t pass) {
-  plat::RawEvent e;
-  e.kind = down ? plat::RawEvent::Kind::PadDown : plat::RawEvent::Kind::PadUp;
-  e.key = static_cast<int>(button);
-  h.backend.At(pass, e);
-}
-
 struct Seen {
   std::array<Cell, 4> cells;
   bool softDrop = false, hardDrop = false, paused = false;
@@ -48,10 +41,10 @@ TEST(Gamepad, EachButtonActsAsItsKey) {
     std::vector<Seen> seenPad, seenKeys;
     const uint64_t p = 3000;
     for (uint64_t q : {p, p + 1, p + 2}) {
-      Pad(pad, c.button, true, q);  // pressed again and again: each press acts
+      pad.PadDown(c.button, q);  // pressed again and again: each press acts
       keys.KeyDown(keys.f, c.key, q);
     }
-    Pad(pad, c.button, false, p + 3);
+    pad.PadUp(c.button, p + 3);
     keys.KeyUp(keys.f, c.key, p + 3);
     for (uint64_t q : {p - 1, p, p + 2, p + 3, p + 400, p + 4000}) {
       pad.At(q, [&] { seenPad.push_back(Look(pad)); });
@@ -75,19 +68,19 @@ TEST(Gamepad, StartPausesAndResumesARunningGameOnly) {
   const uint64_t p = 3000;
   int checks = 0;
   Seen held;
-  Pad(h, PadButton::Start, true, p);
-  Pad(h, PadButton::Start, false, p + 1);
+  h.PadDown(PadButton::Start, p);
+  h.PadUp(PadButton::Start, p + 1);
   h.At(p + 2, [&] {
     EXPECT_TRUE(h.g.Paused);
     held = Look(h);
     ++checks;
   });
-  for (PadButton b : {PadButton::Left, PadButton::South, PadButton::Down, PadButton::North}) Pad(h, b, true, p + 3);
+  for (PadButton b : {PadButton::Left, PadButton::South, PadButton::Down, PadButton::North}) h.PadDown(b, p + 3);
   h.At(p + 500, [&] {
     EXPECT_EQ(Look(h), held);
     ++checks;
   });
-  Pad(h, PadButton::Start, true, p + 501);
+  h.PadDown(PadButton::Start, p + 501);
   h.At(p + 502, [&] {
     EXPECT_FALSE(h.g.Paused);
     ++checks;
@@ -96,7 +89,7 @@ TEST(Gamepad, StartPausesAndResumesARunningGameOnly) {
   h.PlayNewGame();
   EXPECT_EQ(checks, 3);
   ASSERT_TRUE(h.g.GameOver);
-  Pad(h, PadButton::Start, true, 0);
+  h.PadDown(PadButton::Start, 0);
   h.Run();
   EXPECT_FALSE(h.g.Paused);
 }
@@ -119,7 +112,7 @@ TEST(Gamepad, AControllerThatGoesAwayPausesARunningGame) {
     EXPECT_TRUE(h.g.Paused);
     ++checks;
   });
-  Pad(h, PadButton::Start, true, p + 4);
+  h.PadDown(PadButton::Start, p + 4);
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 2);

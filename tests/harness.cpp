@@ -143,6 +143,20 @@ void Harness::KeyUp(plat::Form& w, int key, uint64_t pass, int shift) {
   backend.At(pass, e);
 }
 
+void Harness::PadDown(plat::PadButton button, uint64_t pass) {
+  plat::RawEvent e;
+  e.kind = plat::RawEvent::Kind::PadDown;
+  e.key = static_cast<int>(button);
+  backend.At(pass, e);
+}
+
+void Harness::PadUp(plat::PadButton button, uint64_t pass) {
+  plat::RawEvent e;
+  e.kind = plat::RawEvent::Kind::PadUp;
+  e.key = static_cast<int>(button);
+  backend.At(pass, e);
+}
+
 void Harness::Type(plat::Form& w, const std::string& utf8, uint64_t pass) {
   plat::RawEvent e;
   e.kind = plat::RawEvent::Kind::Text;

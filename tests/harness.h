@@ -81,6 +81,9 @@ class Harness {
   void ReleaseOn(plat::Form& w, int x, int y, int button = plat::kLeftButton, uint64_t pass = 0);
   void KeyDown(plat::Form& w, int key, uint64_t pass = 0, int shift = 0);
   void KeyUp(plat::Form& w, int key, uint64_t pass = 0, int shift = 0);
+  // A game controller's button; controllers are not tied to a window.
+  void PadDown(plat::PadButton button, uint64_t pass = 0);
+  void PadUp(plat::PadButton button, uint64_t pass = 0);
   void Type(plat::Form& w, const std::string& utf8, uint64_t pass = 0);
   // Runs `probe` as a handler would, at the meeting of `pass`.
   void At(uint64_t pass, std::function<void()> probe);

@@ -22,8 +22,6 @@ using Kind = records::RecordedInput::Kind;
 using Ending = records::GameResult::Ending;
 using records::RecordedInput;
 
-constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
-
 records::Recording Sample() {
   records::Recording r;
   r.calibrationCount = kCount;
@@ -230,12 +228,7 @@ TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
 TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
   Harness h(kCount, 3);
   std::vector<records::Recording> finished;
-  auto inner = h.g.NewGameAsked;
-  h.g.NewGameAsked = [&] {
-    const bool recording = h.app->recorder.Recording();
-    inner();
-    if (recording) finished.push_back(h.app->recorder.Last());
-  };
+  CollectFinished(h, finished);
   h.Click(h.f.newButtonHotArea);
   SteerGame(h, {.pieces = 12});
   uint64_t restartPass = 0;

@@ -96,17 +96,10 @@ Choice Choose(const Well& w, const Cells& start) {
 
 namespace {
 
-void Pad(Harness& h, plat::PadButton button, bool down) {
-  plat::RawEvent e;
-  e.kind = down ? plat::RawEvent::Kind::PadDown : plat::RawEvent::Kind::PadUp;
-  e.key = static_cast<int>(button);
-  h.backend.At(h.rt.Passes(), e);
-}
-
 void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
   if (withPad) {
-    Pad(h, button, true);
-    Pad(h, button, false);
+    h.PadDown(button, h.rt.Passes());
+    h.PadUp(button, h.rt.Passes());
   } else {
     h.KeyDown(h.f, key, h.rt.Passes());
     h.KeyUp(h.f, key, h.rt.Passes());
@@ -115,19 +108,38 @@ void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
 
 }  // namespace
 
-std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
+void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
+  auto inner = h.g.NewGameAsked;
+  h.g.NewGameAsked = [&h, &finished, inner] {
+    const bool recording = h.app->recorder.Recording();
+    inner();
+    if (recording) finished.push_back(h.app->recorder.Last());
+  };
+}
+
+void LookEachFrame(Harness& h, std::function<bool()> look) {
   constexpr uint64_t kLookEvery = 16;  // meetings: about once a display frame
+  auto next = std::make_shared<std::function<void()>>();
+  *next = [&h, look = std::move(look), weak = std::weak_ptr<std::function<void()>>(next)] {
+    if (!look()) return;
+    if (!h.g.GameOver || h.g.GameOverRunning)
+      if (auto self = weak.lock()) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), [self] { (*self)(); });
+  };
+  // Each scheduled look holds `next`, so the looks last as long as the game they watch.
+  h.At(h.rt.Passes() + 1, [next] { (*next)(); });
+}
+
+std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
   using B = plat::PadButton;
   auto played = std::make_shared<int>(0);
   auto lastSprite = std::make_shared<int32_t>(-1);
   auto held = std::make_shared<int>(0);  // the speed-down key (1) or button (2) still held
-  auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, script, played, lastSprite, held, weak = std::weak_ptr<std::function<void()>>(player)] {
+  LookEachFrame(h, [&h, script, played, lastSprite, held] {
     Game& g = h.g;
     if (!g.GameOver && !g.Landing && !g.Paused && g.PieceSprites[1] != *lastSprite) {
       *lastSprite = g.PieceSprites[1];
       if (*held == 1) h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
-      if (*held == 2) Pad(h, B::Down, false);
+      if (*held == 2) h.PadUp(B::Down, h.rt.Passes());
       *held = 0;
       if (*played < script.pieces) {
         const int n = ++*played;
@@ -137,7 +149,7 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
         for (int s = 0; s < std::abs(choice.shift); ++s)
           Press(h, pad, choice.shift > 0 ? kKeyRight : kKeyLeft, choice.shift > 0 ? B::Right : B::Left);
         if (n % 3 == 1) {
-          if (pad) Pad(h, B::Down, true);
+          if (pad) h.PadDown(B::Down, h.rt.Passes());
           else h.KeyDown(h.f, kKeySpeedDown, h.rt.Passes());
           *held = pad ? 2 : 1;
         }
@@ -148,11 +160,8 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
         }
       }
     }
-    if (!g.GameOver || g.GameOverRunning)
-      if (auto self = weak.lock()) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), [self] { (*self)(); });
-  };
-  // Each look is scheduled holding the player, so it lives as long as the game it plays.
-  h.At(h.rt.Passes() + 1, [player] { (*player)(); });
+    return true;
+  });
   return played;
 }
 

@@ -3,11 +3,19 @@
 // set play with it.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "records/recording.h"
 #include "tests/harness.h"
 
 namespace brixol::test {
+
+// The calibration count of a machine of this project's kind (SpeedFactor 3175), with which
+// scripted games are played and recorded.
+constexpr uint64_t kCount = 12'700'000;
 
 using Cells = std::array<Cell, 4>;
 
@@ -23,6 +31,15 @@ struct Choice {
 };
 
 Choice Choose(const Well& w, const Cells& start);
+
+// Every game of `h` that ends by a new game being asked for is kept in `finished` as it
+// ends.
+void CollectFinished(Harness& h, std::vector<records::Recording>& finished);
+
+// Calls `look` from the next pass on about once a display frame (every 16 meetings with the
+// window system), as a handler would, while a game is yet to start or runs; a `look` that
+// returns false is not called again.
+void LookEachFrame(Harness& h, std::function<bool()> look);
 
 // How a scripted game is played.
 struct PlayScript {

@@ -38,5 +38,6 @@ BRIXOL_GAME_EXE="$root/build/brixol" run_suite "$root/build-tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build-sanitize" -DBRIXOL_SANITIZE=ON
 
-# The readers of the two files the player keeps, fuzzed for a short, fixed number of inputs.
+# The readers of the player's key and score files and of recorded games, fuzzed for a short,
+# fixed number of inputs.
 bash "$root/tools/fuzz.sh" --runs 30000

@@ -26,11 +26,9 @@
 namespace brixol::test {
 namespace {
 
-constexpr uint64_t kCount = 12'700'000;
 constexpr uint64_t kSeed = 7;
 constexpr int kPiecesPlayed = 600;
-constexpr uint64_t kLookEvery = 16;  // meetings (milliseconds of game time): about once a frame
-constexpr int kRuns = 25;            // the same game, played again from a fresh start
+constexpr int kRuns = 25;  // the same game, played again from a fresh start
 
 struct Result {
   double seconds = 0, passes = 0;
@@ -44,10 +42,8 @@ Result PlayOnce() {
   Harness h(kCount, kSeed);
   Result result;
   int32_t lastSprite = -1;
-  auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, &result, &lastSprite, player] {
+  const auto look = [&h, &result, &lastSprite] {
     Game& g = h.g;
-    const bool running = !g.GameOver || g.GameOverRunning;
     if (!g.GameOver && !g.Landing && g.PieceSprites[1] != lastSprite) {
       lastSprite = g.PieceSprites[1];
       h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
@@ -61,16 +57,15 @@ Result PlayOnce() {
         if (n % 3 == 2) h.KeyDown(h.f, kKeyVerySpeedDown, h.rt.Passes());
       }
     }
-    if (running) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), *player);
+    return true;
   };
 
   const uint64_t passesBefore = h.rt.Passes(), meetingsBefore = h.rt.Meetings();
   const auto start = std::chrono::steady_clock::now();
   h.Click(h.f.newButtonHotArea);
-  h.At(1, *player);
+  LookEachFrame(h, look);
   h.Run();
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  *player = nullptr;
 
   result.passes = static_cast<double>(h.rt.Passes() - passesBefore);
   result.meetings = h.rt.Meetings() - meetingsBefore;

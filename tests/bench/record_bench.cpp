@@ -16,7 +16,6 @@
 namespace brixol::test {
 namespace {
 
-constexpr uint64_t kCount = 12'700'000;
 constexpr uint64_t kSeed = 5;  // a seed with which the scripted player steers all its pieces
 constexpr int kRuns = 15;
 

@@ -45,11 +45,7 @@ declare -A figures  # "scale what who" -> the figures of every round, one a line
 echo "screen 3840 x 2160, $rounds rounds of $seconds s per figure, % of one core"
 for round in $(seq "$rounds"); do
   for scale in 1 2; do
-    wrapper=$(mktemp)
-    printf '#!/bin/sh\nexec "%s" --scale %s\n' "$game" "$scale" >"$wrapper"
-    chmod +x "$wrapper"
-    start_game "$wrapper" || { echo "scale $scale: the game did not start"; exit 1; }
-    GAME_PID=$(pgrep -n -P "$GAME_PID" 2>/dev/null || echo "$GAME_PID")
+    start_game "$game" --scale "$scale" || { echo "scale $scale: the game did not start"; exit 1; }
     sleep 2  # the window shows and settles
     read -r idle idleX <<<"$(measure)"
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
@@ -63,7 +59,7 @@ for round in $(seq "$rounds"); do
     figures["$scale falling x"]+="$fallingX "
     kill "$GAME_PID" 2>/dev/null
     wait_gone "$GAME_PID" 5
-    rm -rf "$GAME_DIR" "$wrapper"
+    rm -rf "$GAME_DIR"
   done
 done
 echo "median [lowest-highest] of $rounds rounds:"

@@ -25,7 +25,7 @@ start_display() {  # [screen size, 1024x768x24 unless given]
   return 1
 }
 
-start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
+start_game() {  # the game's executable, then its arguments; runs in a fresh folder, sets GAME_PID, GAME_DIR, WINDOW
   # A lock of the test's own, so that a copy of the game running elsewhere on the machine
   # does not stop this one at start-up; copies started later by the test share it.
   if [[ -z "${BRIXOL_LOCK_DIR:-}" ]]; then
@@ -33,7 +33,7 @@ start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, 
     export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
   fi
   GAME_DIR=$(mktemp -d)
-  (cd "$GAME_DIR" && exec "$1" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
+  (cd "$GAME_DIR" && exec "$@" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
   # A search fails when a window goes away under it (one of a window manager's): again.
   local until=$((SECONDS + 20))
@@ -42,6 +42,22 @@ start_game() {  # the game's executable; runs in a fresh folder, sets GAME_PID, 
     WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' 2>/dev/null | head -n 1)
   done
   [[ -n "$WINDOW" ]]
+}
+
+# An installed game started in a fresh folder: its window shows its pictures, it complains
+# of no picture or sound, it closes when the desktop ends it, and its files are left in that
+# folder. Arguments: the game, then the words of the first check and of the last.
+check_installed_game() {
+  start_game "$1"
+  check "$2" test -n "$WINDOW"
+  local colours
+  colours=$(import -window "$WINDOW" -format '%k' info: 2>/dev/null)
+  check "its window shows its pictures ($colours colours)" test "${colours:-0}" -gt 500
+  check "it loads every picture" test -z "$(grep -i 'picture\|sound' "$GAME_DIR/stderr.txt")"
+  kill -TERM "$GAME_PID"
+  check "it closes" wait_gone "$GAME_PID" 10
+  GAME_PID=
+  check "$3" test -s "$GAME_DIR/sco.brx" -a -s "$GAME_DIR/keys.brx"
 }
 
 window_shown() {  # exact window name; waits up to 10 s
@@ -148,19 +164,44 @@ pixel() {  # x y on the screen -> "r,g,b"
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# Without a window manager the main window stands at (266, 78) on the screen. A game
-# dropped to its end: the new game button (42, 402), then space, which drops each piece
-# where it appears, until tiles fill the well's bottom-left cell (26, 362) at the game's
-# end; then the name box, whose inside (174, 129) is light grey 233, must open.
-drop_a_game_to_the_name_box() {
-  xdotool mousemove $((266 + 42)) $((78 + 402)) click 1
+# Without a window manager the main window stands at (266, 78) on the screen; the well's
+# inside begins at (16, 32) in it.
+wx=266
+wy=78
+at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
+
+red_of() { pixel "$@" | cut -d, -f1; }
+red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
+red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
+
+# Where to look: a light block of the overlay picture (the bare well is dark there), the
+# inside of the name box right of any text, light grey 233 while the box is open, and the
+# bottom-left cell of the well, which no piece reaches without moving sideways.
+overlay_point=$(at 85 200)
+box_point=$(at 174 129)
+corner_point=$(at 26 362)
+box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
+box_closed() { ! box_open; }
+
+click_new_game() {  # the new game button (42, 402)
+  xdotool mousemove $(at 42 402) click 1
   sleep 0.5
+}
+
+# Space drops each piece where it appears, until tiles fill the well's bottom-left cell at
+# the game's end.
+drop_pieces_until_the_well_fills() {
   for _ in $(seq 60); do
-    [[ $(pixel $((266 + 26)) $((78 + 362)) | cut -d, -f1) -gt 100 ]] && break
+    [[ $(red_of $corner_point) -gt 100 ]] && break
     xdotool key space
     sleep 0.3
   done
-  eventually test "$(pixel $((266 + 174)) $((78 + 129)))" = "233,233,233"
+}
+
+drop_a_game_to_the_name_box() {  # a new game dropped to its end; then the name box opens
+  click_new_game
+  drop_pieces_until_the_well_fills
+  eventually box_open
 }
 
 finish() {

@@ -7,17 +7,6 @@ source "$here/lib.sh"
 game=$1
 trap finish EXIT
 
-# The window stands at (266, 78) on the screen; the well's inside begins at (16, 32) in it.
-wx=266
-wy=78
-at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
-
-red_of() { pixel "$@" | cut -d, -f1; }
-red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
-red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
-box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
-box_closed() { ! box_open; }
-
 # Pixels darker than 60 in every channel in a w x h area of the window at (x, y): the
 # black text of the records table. The bare well there is a grey of about 100.
 dark_pixels() {
@@ -26,13 +15,8 @@ dark_pixels() {
     awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
 }
 
-# Where to look: a light block of the overlay picture (the bare well is dark there), the
-# three rows of the table, the inside of the name box right of any text, and the
-# bottom-left cell of the well, which no piece reaches without moving sideways.
-overlay_point=$(at 85 200)
+# Where to look besides the points of lib.sh: the three rows of the table.
 table_area="22 46 168 70"
-box_point=$(at 174 129)
-corner_point=$(at 26 362)
 
 start_display || exit 1
 check "the window BRIXOL appears" start_game "$game"
@@ -49,14 +33,9 @@ n=$(dark_pixels $table_area)
 check "and the table ($n dark pixels)" test "$n" -eq 0
 
 # --- A game dropped to its end: space drops each piece where it appears. ---
-xdotool mousemove $(at 42 402) click 1
-sleep 0.5
+click_new_game
 check "the new game starts in an empty well" eventually red_below $corner_point 80
-for _ in $(seq 60); do
-  [[ $(red_of $corner_point) -gt 100 ]] && break
-  xdotool key space
-  sleep 0.3
-done
+drop_pieces_until_the_well_fills
 check "the game ends and tiles fill the well" eventually red_above $corner_point 100
 check "the name box opens, light grey 233" eventually box_open
 

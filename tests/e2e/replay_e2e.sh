@@ -6,13 +6,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 game=$(realpath "$1")
 replay=$(realpath "$here/../replays/long-game.replay")
-trap 'rm -f "$wrapper"; finish' EXIT
+trap finish EXIT
 
-# The window stands at (266, 78) on the screen; the well's inside begins at (16, 32) in it.
-wx=266
-wy=78
-at() { echo $((wx + $1)) $((wy + $2)); }
-red_above() { [[ $(pixel "$1" "$2" | cut -d, -f1) -gt $3 ]]; }
+# A digest of the well's inside, which begins at (16, 32) in the window.
 well_image() { import -window root -crop "180x340+$((wx + 16))+$((wy + 32))" -depth 8 rgb:- 2>/dev/null | md5sum; }
 well_changes() {
   local before
@@ -20,14 +16,9 @@ well_changes() {
   sleep 0.7
   [[ $(well_image) != "$before" ]]
 }
-overlay_point=$(at 85 200)
-
-wrapper=$(mktemp)
-printf '#!/bin/sh\nexec "%s" --scale 1 --replay "%s" --speed 4\n' "$game" "$replay" >"$wrapper"
-chmod +x "$wrapper"
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$wrapper"
+check "the window BRIXOL appears" start_game "$game" --scale 1 --replay "$replay" --speed 4
 check "the recorded game plays: the well changes" eventually well_changes
 
 xdotool key Pause

@@ -10,7 +10,6 @@ build=$1
 id=org.brixol.Brixol
 cleanup() {
   [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null && wait_gone "$GAME_PID" 5
-  [[ -n "${readonly_dir:-}" ]] && chmod 755 "$readonly_dir"
   rm -rf "${work:-}"
   finish
 }
@@ -73,13 +72,8 @@ start_display || exit 1
 OWN_LOCK_DIR=$(mktemp -d)
 chmod 777 "$OWN_LOCK_DIR"
 export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
-start_game "$game"
-check "the installed game starts from another folder" test -n "$WINDOW"
-colours=$(import -window "$WINDOW" -format '%k' info: 2>/dev/null)
-check "its window shows its pictures ($colours colours)" test "${colours:-0}" -gt 500
-check "it loads every picture" test -z "$(grep -i 'picture\|sound' "$GAME_DIR/stderr.txt")"
-kill -TERM "$GAME_PID"; wait_gone "$GAME_PID" 10
-check "from a terminal it keeps its files in the working folder" test -s "$GAME_DIR/sco.brx" -a -s "$GAME_DIR/keys.brx"
+check_installed_game "$game" "the installed game starts from another folder" \
+  "from a terminal it keeps its files in the working folder"
 
 run_until_saved() {  # folder to start in, folder the files should land in, command...
   local start=$1 files=$2; shift 2

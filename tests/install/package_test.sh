@@ -72,15 +72,8 @@ mkdir -p "$work/home" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 start_display || exit
-start_game "$game"
-check "the installed game shows its window" test -n "$WINDOW"
-colours=$(import -window "$WINDOW" -format '%k' info: 2>/dev/null)
-check "its window shows its pictures ($colours colours)" test "${colours:-0}" -gt 500
-check "it loads every picture" test -z "$(grep -i 'picture\|sound' "$GAME_DIR/stderr.txt")"
-kill -TERM "$GAME_PID"
-check "it closes" wait_gone "$GAME_PID" 10
-GAME_PID=
-check "it kept its files in the folder it was started in" test -s "$GAME_DIR/sco.brx" -a -s "$GAME_DIR/keys.brx"
+check_installed_game "$game" "the installed game shows its window" \
+  "it kept its files in the folder it was started in"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y brixol >"$work/apt.log" 2>&1
 check "apt-get purges the package" test $? -eq 0

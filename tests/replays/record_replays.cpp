@@ -27,8 +27,6 @@
 namespace brixol::test {
 namespace {
 
-constexpr uint64_t kCount = 12'700'000;  // a machine of this project's kind
-
 std::filesystem::path outFolder;
 bool failed = false;
 
@@ -49,16 +47,6 @@ void Keep(const records::Recording& recording, const std::string& name) {
               static_cast<unsigned long long>(recording.result.pieces), recording.result.lines.c_str(),
               recording.result.points.c_str(), records::EndingName(recording.result.ending), recording.inputs.size(),
               static_cast<uintmax_t>(std::filesystem::file_size(path)));
-}
-
-// Every game that ends by a new game being asked for is kept as it finishes.
-void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
-  auto inner = h.g.NewGameAsked;
-  h.g.NewGameAsked = [&h, &finished, inner] {
-    const bool recording = h.app->recorder.Recording();
-    inner();
-    if (recording) finished.push_back(h.app->recorder.Last());
-  };
 }
 
 // The scripted player is good, not perfect: the first seed with which it steers all its
@@ -127,9 +115,7 @@ void RecordAllBars() {
   auto lastLanding = std::make_shared<uint64_t>(0);
   auto clears = std::make_shared<std::set<int>>();
   auto gapped = std::make_shared<bool>(false);
-  auto player = std::make_shared<std::function<void()>>();
-  *player = [&h, bars, placed, lastSprite, lastLanding, clears, gapped,
-             weak = std::weak_ptr<std::function<void()>>(player)] {
+  const auto look = [&h, bars, placed, lastSprite, lastLanding, clears, gapped] {
     Game& g = h.g;
     const uint64_t now = h.rt.Passes();
     if (g.Landing && g.Landings() != *lastLanding) {  // a bar has just locked: which rows are full?
@@ -162,14 +148,13 @@ void RecordAllBars() {
         SteerGame(h, {.pieces = 6});
         const uint64_t landed = g.Landings();
         h.When([&h, landed] { return h.g.Landings() >= landed + 6; }, [&h] { h.app->QuitGame(); });
-        return;
+        return false;
       }
     }
-    if (!g.GameOver || g.GameOverRunning)
-      if (auto self = weak.lock()) h.At(now + 16 * h.rt.PassesPerMeeting(), [self] { (*self)(); });
+    return true;
   };
   h.Click(h.f.newButtonHotArea);
-  h.At(1, [player] { (*player)(); });
+  LookEachFrame(h, look);
   h.Run();
 
   Require(finished.size() == 2, "the bar games were not kept");
