@@ -73,9 +73,9 @@ class Game : public GameState {
   std::function<void()> PlayBegins;    // the new game is set up; its first piece is drawn next
   std::function<void()> ToppedOut;     // the game is over; its well is not cleared yet
 
-  // What the game has come to so far: its pieces, the counters and a digest of the well.
-  // The ending and the end pass are left for the caller.
-  records::GameResult Outcome() const;
+  // What the game has come to so far: its pieces, the counters and a digest of the well,
+  // with how it ended and at which pass of the game.
+  records::GameResult Outcome(records::GameResult::Ending ending, uint64_t endPass) const;
 
   // --- Counters: the label captions are the values ------------------------------------
   static double CounterValue(const plat::Label& label);

@@ -35,9 +35,7 @@ records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
   game_.rnd.SetState(recording_.generator);
   rt_.SetPassCount(recording_.startPass, recording_.nextMeeting);
   game_.ToppedOut = [this] {
-    result_ = game_.Outcome();
-    result_.ending = records::GameResult::Ending::GameOver;
-    result_.endPass = Now();
+    result_ = game_.Outcome(records::GameResult::Ending::GameOver, Now());
     toppedOut_ = true;
     ScheduleNext();
   };
@@ -67,11 +65,11 @@ void ReplayPlayer::Due() {
 // The game ends where the recording says it was left (or, going another way than recorded,
 // where it should have topped out): what it has come to is taken as it stands.
 void ReplayPlayer::EndNow() {
-  result_ = game_.Outcome();
-  result_.ending = recording_.result.ending == records::GameResult::Ending::GameOver
-                       ? records::GameResult::Ending::Unfinished  // it should have topped out
-                       : recording_.result.ending;
-  result_.endPass = Now();
+  const records::GameResult::Ending ending =
+      recording_.result.ending == records::GameResult::Ending::GameOver
+          ? records::GameResult::Ending::Unfinished  // it should have topped out
+          : recording_.result.ending;
+  result_ = game_.Outcome(ending, Now());
   throw ReplayOver{};
 }
 
