@@ -1,6 +1,8 @@
 #include "shell/app.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "calibration/measure_speed.h"
 #include "platform/clock.h"
@@ -74,10 +76,9 @@ bool App::Startup() {
     toldSavesFail_ = true;
   } else {
     // Saves cut short by a killed game left their temporary files: no other copy is saving.
-    plat::RemoveLeftoverTemporaries(kKeyFile);
-    plat::RemoveLeftoverTemporaries(kScoreFile);
-    plat::RemoveLeftoverTemporaries(GameRecorder::kLastGameFile);
-    for (int place = 1; place <= 3; ++place) plat::RemoveLeftoverTemporaries(GameRecorder::PlaceFile(place));
+    std::vector<std::string> saved = {kKeyFile, kScoreFile, GameRecorder::kLastGameFile};
+    for (int place = 1; place <= 3; ++place) saved.push_back(GameRecorder::PlaceFile(place));
+    plat::RemoveLeftoverTemporaries(saved);
     const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
     const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
     keysWritable_ = keys.Writable();
