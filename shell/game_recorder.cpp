@@ -92,8 +92,7 @@ void GameRecorder::SaveLastGame() {
 void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
-  const records::Recording recording = record_;
-  Later([place, haveLastGame, recording] {
+  Later([place, haveLastGame, recording = record_] {
     for (int i = 3; i > place; --i) MoveDown(PlaceFile(i - 1), PlaceFile(i));
     std::string error;
     if (!haveLastGame) {
