@@ -156,10 +156,7 @@ records::GameResult App::PlayReplay() {
 
 void App::QuitGame() {
   if (!Replaying()) {
-    if (recorder.Recording()) {
-      recorder.Finish(records::GameResult::Ending::Quit);
-      if (tableWritable_) recorder.SaveLastGame();
-    }
+    KeepLastGame(records::GameResult::Ending::Quit);
     SaveTable();
     SaveKeys();
     recorder.WaitForSaves();
@@ -175,13 +172,15 @@ void App::Act(records::RecordedInput input) {
 // Every game is recorded from its start; the last one is kept, and each that enters the
 // table is kept with its place.
 void App::WireRecorder() {
-  game.NewGameAsked = [this] {
-    if (!recorder.Recording()) return;
-    recorder.Finish(records::GameResult::Ending::NewGame);
-    if (tableWritable_) recorder.SaveLastGame();
-  };
+  game.NewGameAsked = [this] { KeepLastGame(records::GameResult::Ending::NewGame); };
   game.PlayBegins = [this] { recorder.Begin(calibrationCount_); };
   game.ToppedOut = [this] { recorder.NoteTopOut(); };
+}
+
+void App::KeepLastGame(records::GameResult::Ending ending) {
+  if (!recorder.Recording()) return;
+  recorder.Finish(ending);
+  if (tableWritable_) recorder.SaveLastGame();
 }
 
 // Watching a replay: the pause keys, the pause button and a controller's Start pause and

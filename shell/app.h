@@ -74,6 +74,9 @@ class App {
   void UseCalibration(uint64_t count);
   void WireMainWindow();
   void WireRecorder();
+  // The game being recorded is left with `ending` (a new game, the program's end): its
+  // recording is complete and kept as the last game.
+  void KeepLastGame(records::GameResult::Ending ending);
   void WireViewer();
   // An input from the player: recorded, then handed to the game.
   void Act(records::RecordedInput input);
