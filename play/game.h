@@ -14,6 +14,12 @@
 
 namespace brixol {
 
+// The key that pauses and resumes, by its code.
+constexpr int kPauseKey = 19;
+// Keyboards without a Pause key: Escape and P pause and resume a running game too, unless
+// the player has bound them to an action.
+constexpr int kEscapeKey = 27, kPKey = 80;
+
 class Game : public GameState {
  public:
   Game(plat::Runtime& rt, const PlayView& view, uint64_t seed);

@@ -188,7 +188,7 @@ void App::KeepLastGame(records::GameResult::Ending ending) {
 // the game.
 void App::WireViewer() {
   mainWindow.KeyDown = [this](int key, int) {
-    if (key == 19 || key == 27 || key == 80) ToggleViewerHold();
+    if (key == kPauseKey || key == kEscapeKey || key == kPKey) ToggleViewerHold();
   };
   mainWindow.CloseRequest = [this] { rt.EndProgram(); };
   rt.QuitRequest = mainWindow.CloseRequest;
