@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,32 +20,18 @@ namespace {
 // Shows a recorded game in the main window until the viewer closes it. Reads and writes
 // no file but the recording.
 int WatchRecording(const brixol::CommandLine& commandLine) {
-  records::Recording recording;
-  std::string error;
-  if (!records::LoadRecording(commandLine.recordingFile, recording, error)) {
-    std::fprintf(stderr, "brixol: %s\n", error.c_str());
-    return 2;
-  }
   try {
-    plat::Runtime rt(plat::MakeSdlBackend());
-    brixol::AppOptions options;
-    options.instanceLock.clear();  // a replay may be watched beside a game
-    options.scale = commandLine.scale;
-    options.replay = &recording;
-    options.replaySpeed = commandLine.speed;
-    brixol::App app(rt, options);
-    const std::string why = app.StartReplay();
-    if (!why.empty()) {
-      std::fprintf(stderr, "brixol: %s: %s\n", commandLine.recordingFile.c_str(), why.c_str());
-      return 2;
-    }
-    try {
-      app.PlayReplay();
-    } catch (const plat::ProgramEnd&) {
-      return 0;  // the viewer closed the window
-    }
-    rt.Run();
-    return 0;
+    const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
+    return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
+                                     [](brixol::App& app, const records::Recording&) {
+                                       try {
+                                         app.PlayReplay();
+                                       } catch (const plat::ProgramEnd&) {
+                                         return 0;  // the viewer closed the window
+                                       }
+                                       app.rt.Run();
+                                       return 0;
+                                     });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brixol: %s\n", e.what());
     return 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -215,23 +216,29 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
   return true;
 }
 
-void RemoveLeftoverTemporaries(const std::string& path) {
-  const std::string target = FinalTarget(path);
-  const std::string folder = FolderOf(target);
-  const std::size_t slash = target.find_last_of('/');
-  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!IsTemporaryName(name, base)) continue;
-    const std::string found = folder + "/" + name;
-    struct stat info{};
-    if (::lstat(found.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()) {
-      ::unlink(found.c_str());
-    }
+void RemoveLeftoverTemporaries(const std::vector<std::string>& paths) {
+  // The files' own names, by the folder they are saved in.
+  std::map<std::string, std::vector<std::string>> basesIn;
+  for (const std::string& path : paths) {
+    const std::string target = FinalTarget(path);
+    const std::size_t slash = target.find_last_of('/');
+    basesIn[FolderOf(target)].push_back(slash == std::string::npos ? target : target.substr(slash + 1));
   }
-  ::closedir(dir);
+  for (const auto& [folder, bases] : basesIn) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) continue;
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (std::none_of(bases.begin(), bases.end(), [&](const std::string& base) { return IsTemporaryName(name, base); }))
+        continue;
+      const std::string found = folder + "/" + name;
+      struct stat info{};
+      if (::lstat(found.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()) {
+        ::unlink(found.c_str());
+      }
+    }
+    ::closedir(dir);
+  }
 }
 
 bool KeepAside(const std::string& path, std::string& error) {

@@ -70,10 +70,11 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
 // Empty when it can; otherwise why not ("Read-only file system", "No space left on device").
 std::string FolderWriteProblem(const std::string& folder);
 
-// Removes the temporary files that a save of `path` left behind when it was killed: plain
-// files of this user beside the file, named as WriteLinesAtomically names them (or, from
-// older versions, with the process id in place of the random characters).
-void RemoveLeftoverTemporaries(const std::string& path);
+// Removes the temporary files that saves of `paths` left behind when they were killed:
+// plain files of this user beside each file, named as WriteLinesAtomically names them (or,
+// from older versions, with the process id in place of the random characters). Each
+// folder is read once, however many of the files lie in it.
+void RemoveLeftoverTemporaries(const std::vector<std::string>& paths);
 
 // Keeps a damaged file beside itself as path + ".damaged" (replacing an older one), so
 // that nothing the player had is destroyed when the file is made anew. False, with

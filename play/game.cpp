@@ -13,8 +13,10 @@ Game::Game(plat::Runtime& runtime, const PlayView& playView, uint64_t seed)
 // the high-score table compares the points caption's text.
 double Game::CounterValue(const plat::Label& label) { return plat::TextToNumber(label.Caption()); }
 
-records::GameResult Game::Outcome() const {
+records::GameResult Game::Outcome(records::GameResult::Ending ending, uint64_t endPass) const {
   records::GameResult result;
+  result.ending = ending;
+  result.endPass = endPass;
   result.pieces = landings_ - landingsAtStart_;
   result.lines = view.linesCounter.Caption();
   result.fourRowClears = view.fourRowClearsCounter.Caption();

@@ -14,6 +14,12 @@
 
 namespace brixol {
 
+// The key that pauses and resumes, by its code.
+constexpr int kPauseKey = 19;
+// Keyboards without a Pause key: Escape and P pause and resume a running game too, unless
+// the player has bound them to an action.
+constexpr int kEscapeKey = 27, kPKey = 80;
+
 class Game : public GameState {
  public:
   Game(plat::Runtime& rt, const PlayView& view, uint64_t seed);
@@ -73,9 +79,9 @@ class Game : public GameState {
   std::function<void()> PlayBegins;    // the new game is set up; its first piece is drawn next
   std::function<void()> ToppedOut;     // the game is over; its well is not cleared yet
 
-  // What the game has come to so far: its pieces, the counters and a digest of the well.
-  // The ending and the end pass are left for the caller.
-  records::GameResult Outcome() const;
+  // What the game has come to so far: its pieces, the counters and a digest of the well,
+  // with how it ended and at which pass of the game.
+  records::GameResult Outcome(records::GameResult::Ending ending, uint64_t endPass) const;
 
   // --- Counters: the label captions are the values ------------------------------------
   static double CounterValue(const plat::Label& label);

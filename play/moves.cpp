@@ -6,11 +6,6 @@ namespace brixol {
 
 namespace {
 
-constexpr int kPauseKey = 19;
-// Keyboards without a Pause key: Escape and P pause and resume a running game too, unless
-// the player has bound them to an action.
-constexpr int kEscapeKey = 27, kPKey = 80;
-
 // A binding matches when its text reads as the key's code.
 bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
 

@@ -17,7 +17,7 @@ void NameEntry::Show() {
 
 void NameEntry::Open() {
   Show();
-  if (readOnly_) return;  // shown, without a caret that would invite typing
+  if (!box_->Enabled()) return;  // read-only: shown, without a caret that would invite typing
   box_->SetFocus();
   // The last name comes selected: typing replaces it, Enter keeps it.
   box_->SetSelection(0, static_cast<int>(box_->Text().size()));
@@ -30,10 +30,7 @@ void NameEntry::Hide() {
   label_->SetVisible(false);
 }
 
-void NameEntry::MakeReadOnly() {
-  readOnly_ = true;
-  box_->SetEnabled(false);
-}
+void NameEntry::MakeReadOnly() { box_->SetEnabled(false); }
 
 void NameEntry::HandleKeys(std::function<void()> enter) {
   // Spaces never enter the box: the score file could not keep them.

@@ -31,8 +31,7 @@ class NameEntry {
   void Show();
 
   plat::Label* label_;  // "Your Name :"
-  plat::TextBox* box_;
-  bool readOnly_ = false;
+  plat::TextBox* box_;  // disabled only by MakeReadOnly
 };
 
 }  // namespace brixol

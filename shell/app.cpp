@@ -1,6 +1,8 @@
 #include "shell/app.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "calibration/measure_speed.h"
 #include "platform/clock.h"
@@ -74,10 +76,9 @@ bool App::Startup() {
     toldSavesFail_ = true;
   } else {
     // Saves cut short by a killed game left their temporary files: no other copy is saving.
-    plat::RemoveLeftoverTemporaries(kKeyFile);
-    plat::RemoveLeftoverTemporaries(kScoreFile);
-    plat::RemoveLeftoverTemporaries(GameRecorder::kLastGameFile);
-    for (int place = 1; place <= 3; ++place) plat::RemoveLeftoverTemporaries(GameRecorder::PlaceFile(place));
+    std::vector<std::string> saved = {kKeyFile, kScoreFile, GameRecorder::kLastGameFile};
+    for (int place = 1; place <= 3; ++place) saved.push_back(GameRecorder::PlaceFile(place));
+    plat::RemoveLeftoverTemporaries(saved);
     const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
     const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
     keysWritable_ = keys.Writable();
@@ -155,10 +156,7 @@ records::GameResult App::PlayReplay() {
 
 void App::QuitGame() {
   if (!Replaying()) {
-    if (recorder.Recording()) {
-      recorder.Finish(records::GameResult::Ending::Quit);
-      if (tableWritable_) recorder.SaveLastGame();
-    }
+    KeepLastGame(records::GameResult::Ending::Quit);
     SaveTable();
     SaveKeys();
     recorder.WaitForSaves();
@@ -174,13 +172,15 @@ void App::Act(records::RecordedInput input) {
 // Every game is recorded from its start; the last one is kept, and each that enters the
 // table is kept with its place.
 void App::WireRecorder() {
-  game.NewGameAsked = [this] {
-    if (!recorder.Recording()) return;
-    recorder.Finish(records::GameResult::Ending::NewGame);
-    if (tableWritable_) recorder.SaveLastGame();
-  };
+  game.NewGameAsked = [this] { KeepLastGame(records::GameResult::Ending::NewGame); };
   game.PlayBegins = [this] { recorder.Begin(calibrationCount_); };
   game.ToppedOut = [this] { recorder.NoteTopOut(); };
+}
+
+void App::KeepLastGame(records::GameResult::Ending ending) {
+  if (!recorder.Recording()) return;
+  recorder.Finish(ending);
+  if (tableWritable_) recorder.SaveLastGame();
 }
 
 // Watching a replay: the pause keys, the pause button and a controller's Start pause and
@@ -188,7 +188,7 @@ void App::WireRecorder() {
 // the game.
 void App::WireViewer() {
   mainWindow.KeyDown = [this](int key, int) {
-    if (key == 19 || key == 27 || key == 80) ToggleViewerHold();
+    if (key == kPauseKey || key == kEscapeKey || key == kPKey) ToggleViewerHold();
   };
   mainWindow.CloseRequest = [this] { rt.EndProgram(); };
   rt.QuitRequest = mainWindow.CloseRequest;

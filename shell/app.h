@@ -45,7 +45,8 @@ class App {
   // game during the start-up measurement (nothing was read or written).
   bool Startup();
   // Watching a recorded game: shows the main window ready for it. Empty when it can be
-  // played; otherwise why not (nothing was shown).
+  // played; otherwise why not (nothing was shown). Takes no single-copy lock: a replay may
+  // be watched beside a game.
   std::string StartReplay();
   // Plays the recorded game and what came after it, and gives what the game came to.
   records::GameResult PlayReplay();
@@ -73,6 +74,9 @@ class App {
   void UseCalibration(uint64_t count);
   void WireMainWindow();
   void WireRecorder();
+  // The game being recorded is left with `ending` (a new game, the program's end): its
+  // recording is complete and kept as the last game.
+  void KeepLastGame(records::GameResult::Ending ending);
   void WireViewer();
   // An input from the player: recorded, then handed to the game.
   void Act(records::RecordedInput input);

@@ -52,21 +52,13 @@ void GameRecorder::NoteKeys(const records::KeyBindings& keys) {
 
 void GameRecorder::NoteTopOut() {
   if (!recording_) return;
-  records::GameResult& result = record_.result;
-  result = game_.Outcome();
-  result.ending = records::GameResult::Ending::GameOver;
-  result.endPass = rt_.Passes() - record_.startPass;
+  record_.result = game_.Outcome(records::GameResult::Ending::GameOver, rt_.Passes() - record_.startPass);
   toppedOut_ = true;
 }
 
 void GameRecorder::Finish(records::GameResult::Ending ending) {
   if (!recording_) return;
-  if (!toppedOut_) {
-    records::GameResult& result = record_.result;
-    result = game_.Outcome();
-    result.ending = ending;
-    result.endPass = rt_.Passes() - record_.startPass;
-  }
+  if (!toppedOut_) record_.result = game_.Outcome(ending, rt_.Passes() - record_.startPass);
   if (game_.GameOver && game_.NewHighScore && !game_.GameOverRunning) {
     records::RecordedInput name;
     name.kind = records::RecordedInput::Kind::Name;
@@ -100,8 +92,7 @@ void GameRecorder::SaveLastGame() {
 void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
-  const records::Recording recording = record_;
-  Later([place, haveLastGame, recording] {
+  Later([place, haveLastGame, recording = record_] {
     for (int i = 3; i > place; --i) MoveDown(PlaceFile(i - 1), PlaceFile(i));
     std::string error;
     if (!haveLastGame) {

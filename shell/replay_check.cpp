@@ -31,34 +31,44 @@ std::vector<Figure> Figures(const records::GameResult& got, const records::GameR
 
 }  // namespace
 
-int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
+int PlayRecordingFile(const std::string& path, std::ostream& err,
+                      const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
+                      const std::function<int(App&, const records::Recording&)>& play) {
   records::Recording recording;
   std::string error;
   if (!records::LoadRecording(path, recording, error)) {
     err << "brixol: " << error << "\n";
     return 2;
   }
-  plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime(true);
+  const std::unique_ptr<plat::Runtime> rt = makeRuntime();
   AppOptions options;
-  options.instanceLock.clear();
+  options.scale = scale;
   options.replay = &recording;
-  App app(*headless.rt, options);
+  options.replaySpeed = speed;
+  App app(*rt, options);
   const std::string why = app.StartReplay();
   if (!why.empty()) {
     err << "brixol: " << path << ": " << why << "\n";
     return 2;
   }
-  const records::GameResult got = app.PlayReplay();
-  int status = 0;
-  for (const Figure& f : Figures(got, recording.result)) {
-    out << f.name << " " << f.replayed << "\n";
-    if (f.replayed != f.recorded) {
-      err << "brixol: " << path << ": " << f.name << " " << f.replayed << ", recorded " << f.recorded << "\n";
-      status = 1;
+  return play(app, recording);
+}
+
+int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  const auto headless = [] { return plat::MakeHeadlessRuntime(true).rt; };
+  return PlayRecordingFile(path, err, headless, 0, 1, [&](App& app, const records::Recording& recording) {
+    const records::GameResult got = app.PlayReplay();
+    int status = 0;
+    for (const Figure& f : Figures(got, recording.result)) {
+      out << f.name << " " << f.replayed << "\n";
+      if (f.replayed != f.recorded) {
+        err << "brixol: " << path << ": " << f.name << " " << f.replayed << ", recorded " << f.recorded << "\n";
+        status = 1;
+      }
     }
-  }
-  out << (status == 0 ? "the game ends as recorded\n" : "the game does not end as recorded\n");
-  return status;
+    out << (status == 0 ? "the game ends as recorded\n" : "the game does not end as recorded\n");
+    return status;
+  });
 }
 
 }  // namespace brixol

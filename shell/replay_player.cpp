@@ -35,9 +35,7 @@ records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
   game_.rnd.SetState(recording_.generator);
   rt_.SetPassCount(recording_.startPass, recording_.nextMeeting);
   game_.ToppedOut = [this] {
-    result_ = game_.Outcome();
-    result_.ending = records::GameResult::Ending::GameOver;
-    result_.endPass = Now();
+    result_ = game_.Outcome(records::GameResult::Ending::GameOver, Now());
     toppedOut_ = true;
     ScheduleNext();
   };
@@ -59,30 +57,33 @@ void ReplayPlayer::Due() {
   const uint64_t now = Now();
   const auto& inputs = recording_.inputs;
   while (next_ < inputs.size() && inputs[next_].pass && *inputs[next_].pass <= now) ApplyInput(game_, recording_, inputs[next_++]);
-  const bool toppedOutAsRecorded = recording_.result.ending == records::GameResult::Ending::GameOver;
-  if (!toppedOut_ && (toppedOutAsRecorded ? now > recording_.result.endPass : now >= recording_.result.endPass)) EndNow();
+  if (!toppedOut_ && now >= EndDue()) EndNow();
   ScheduleNext();
 }
 
 // The game ends where the recording says it was left (or, going another way than recorded,
 // where it should have topped out): what it has come to is taken as it stands.
 void ReplayPlayer::EndNow() {
-  result_ = game_.Outcome();
-  result_.ending = recording_.result.ending == records::GameResult::Ending::GameOver
-                       ? records::GameResult::Ending::Unfinished  // it should have topped out
-                       : recording_.result.ending;
-  result_.endPass = Now();
+  const records::GameResult::Ending ending =
+      recording_.result.ending == records::GameResult::Ending::GameOver
+          ? records::GameResult::Ending::Unfinished  // it should have topped out
+          : recording_.result.ending;
+  result_ = game_.Outcome(ending, Now());
   throw ReplayOver{};
+}
+
+// A game recorded as topping out is given one pass more, so that its top-out, due at the
+// recorded end pass, comes before the replay is cut short.
+uint64_t ReplayPlayer::EndDue() const {
+  const uint64_t end = recording_.result.endPass;
+  return recording_.result.ending == records::GameResult::Ending::GameOver ? end + 1 : end;
 }
 
 void ReplayPlayer::ScheduleNext() {
   const auto& inputs = recording_.inputs;
   uint64_t due = kNever;
   if (next_ < inputs.size() && inputs[next_].pass) due = *inputs[next_].pass;
-  if (!toppedOut_) {
-    const uint64_t end = recording_.result.endPass;
-    due = std::min(due, recording_.result.ending == records::GameResult::Ending::GameOver ? end + 1 : end);
-  }
+  if (!toppedOut_) due = std::min(due, EndDue());
   rt_.SetReplayDue(due == kNever ? kNever : recording_.startPass + due);
 
   // A recorded pause is not sat through again: the clock runs fast until the next input.

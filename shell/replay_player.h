@@ -34,6 +34,8 @@ class ReplayPlayer {
   void Due();
   void ScheduleNext();
   void EndNow();
+  // The pass (from the game's start) at which the replay ends, unless it has topped out.
+  uint64_t EndDue() const;
   uint64_t Now() const { return rt_.Passes() - recording_.startPass; }
 
   plat::Runtime& rt_;

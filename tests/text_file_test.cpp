@@ -138,12 +138,26 @@ TEST_F(TextFileTest, LeftoverTemporariesOfASaveAreRemovedAndNothingElse) {
   for (const auto& name : others) WriteBytes(name, "keep");
   fs::create_directory("sco.brx.tmpFolder");  // not a file: left alone
   fs::create_symlink("sco.brx", "sco.brx.tmpLinkXy");  // not a plain file: left alone
-  plat::RemoveLeftoverTemporaries("sco.brx");
+  plat::RemoveLeftoverTemporaries({"sco.brx"});
   std::vector<std::string> expected = others;
   expected.push_back("sco.brx.tmpFolder");
   expected.push_back("sco.brx.tmpLinkXy");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Entries(), expected);
+}
+
+// One call clears the leftovers of every file named, beside each file (also where a link
+// leads to another folder), and of no file not named.
+TEST_F(TextFileTest, LeftoverTemporariesOfSeveralSavesAreRemovedInOneCall) {
+  fs::create_directory("elsewhere");
+  fs::create_symlink("elsewhere/last.real", "last.replay");
+  for (const char* name : {"sco.brx.tmpAb3xYz", "keys.brx.tmp12345", "elsewhere/last.real.tmpQw7eRt"}) WriteBytes(name, "partial");
+  WriteBytes("place1.replay.tmpAb3xYz", "keep");
+  WriteBytes("elsewhere/keys.brx.tmpAb3xYz", "keep");  // not beside the keys file
+  plat::RemoveLeftoverTemporaries({"sco.brx", "keys.brx", "last.replay"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"elsewhere", "last.replay", "place1.replay.tmpAb3xYz"}));
+  EXPECT_TRUE(fs::exists("elsewhere/keys.brx.tmpAb3xYz"));
+  EXPECT_FALSE(fs::exists("elsewhere/last.real.tmpQw7eRt"));
 }
 
 TEST_F(TextFileTest, KeepAsideMovesTheFileBesideItselfReplacingAnOlderCopy) {
