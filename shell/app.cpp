@@ -41,6 +41,7 @@ App::App(plat::Runtime& runtime, AppOptions options)
   // of the screen, unless the player chose one.
   plat::Backend& backend = rt.GetBackend();
   backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
+  game.cues.SetOwnSoundsFolder(options_.dataFolder);
   game.onPauseKey = [this] { TogglePause(game); };
   WireTitleBar();
   if (Replaying()) {
