@@ -96,6 +96,8 @@ TEST(CommandLine, RecordedGamesAreWatchedOrChecked) {
 TEST(CommandLine, TheHelpOpensWithTheUsageLineAndNamesEveryOption) {
   const std::string help = HelpText();
   EXPECT_EQ(help.substr(0, help.find('\n')), UsageLine());
+  EXPECT_EQ(UsageLine(), "Usage: brixol [--help] [--version] [--scale N] [--data-dir DIR] [--desktop]"
+                         " [--replay FILE [--speed N] | --check FILE]");
   for (const char* option : {"--help", "--version", "--scale", "--data-dir", "--desktop", "--replay", "--speed", "--check"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
