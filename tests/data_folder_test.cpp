@@ -14,6 +14,7 @@
 #include "platform/cues.h"
 #include "platform/headless_backend.h"
 #include "platform/sound_file.h"
+#include "records/data_files.h"
 #include "tests/harness.h"
 
 namespace brixol::test {
@@ -26,6 +27,20 @@ std::vector<std::string> Entries(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+TEST(DataFiles, EachFileIsNamedOnceAndSaysHowTheGameComesBackFromIt) {
+  std::vector<std::string> names;
+  for (const records::DataFile& file : records::kDataFiles) {
+    EXPECT_EQ(std::count(names.begin(), names.end(), file.name), 0) << file.name;
+    names.emplace_back(file.name);
+    EXPECT_STRNE(file.holds, "") << file.name;
+    // What the game plays with is said of the files it reads at start-up, and of no other.
+    EXPECT_EQ(std::string(file.playsWith).empty(), file.recovery == records::Recovery::WrittenAnew) << file.name;
+  }
+  EXPECT_EQ(records::DataFileNames(), names);
+  for (const int place : {1, 2, 3})
+    EXPECT_EQ(records::PlaceFile(place).name, "place" + std::to_string(place) + ".replay") << place;
 }
 
 TEST(DataFolder, TheGameKeepsEveryFileThereAndNothingInTheWorkingFolder) {
