@@ -84,7 +84,8 @@ constexpr std::size_t kLineWidth = 90;
 std::string RoffLines(const std::string& text) {
   const auto sentenceEnded = [](const std::string& line) { return line.ends_with('.'); };
   std::string out;
-  for (const std::string& line : Filled(Words(text, [](std::string_view) { return false; }), kLineWidth, sentenceEnded)) {
+  const auto noneKept = [](std::string_view) { return false; };
+  for (const std::string& line : Filled(Words(text, noneKept), kLineWidth, sentenceEnded)) {
     out += (line[0] == '.' || line[0] == '\'' ? "\\&" : "") + line + "\n";
   }
   return out;
@@ -100,13 +101,14 @@ std::string Markdown(std::string_view text) {
 std::string ListItem(const std::string& text) {
   const auto inCode = [](std::string_view before) { return std::count(before.begin(), before.end(), '`') % 2 == 1; };
   std::string out;
-  for (const std::string& line : Filled(Words(text, inCode), kLineWidth - 2, [](const std::string&) { return false; })) {
+  const auto never = [](const std::string&) { return false; };
+  for (const std::string& line : Filled(Words(text, inCode), kLineWidth - 2, never)) {
     out += (out.empty() ? "- " : "  ") + line + "\n";
   }
   return out;
 }
 
-// "`-h`, `--help`", "`--scale N`", in the manual's markup.
+// The option's names in the manual's markup: "**-h**, **--help**", "**--scale** *N*".
 std::string Names(const Option& option) {
   std::string names = option.shortName != nullptr ? std::string("**") + option.shortName + "**, " : "";
   names += std::string("**") + option.name + "**";
@@ -115,9 +117,11 @@ std::string Names(const Option& option) {
 }
 
 constexpr OptionDoc kDocs[] = {
-    {"desktop/brixol.6.in", ".\\\" The options: made by tools/write_option_docs from the table in shell/command_line.cpp.",
+    {"desktop/brixol.6.in",
+     ".\\\" The options, written from the table in shell/command_line.cpp by the build target option_docs.",
      ".\\\" The end of the options.", ManualOptions},
-    {"README.md", "<!-- The options: made by tools/write_option_docs from the table in shell/command_line.cpp. -->",
+    {"README.md",
+     "<!-- The options, written from the table in shell/command_line.cpp by the build target option_docs. -->",
      "<!-- The end of the options. -->", ReadmeOptions},
 };
 

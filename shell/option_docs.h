@@ -1,6 +1,6 @@
 // The manual page's options and the README's list of options, made from the game's table
 // of options (shell/command_line.h). Each document keeps the table's part between two
-// marker lines: tools/write_option_docs writes it there, and a test checks that it is the
+// marker lines: tools/write_option_docs.cpp writes it there, and a test checks that it is the
 // table's, so the documents say what the game does.
 #pragma once
 #include <optional>

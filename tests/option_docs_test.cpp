@@ -1,5 +1,5 @@
 // The manual page's options and the README's list say what the game's table of options
-// says; tools/write_option_docs.sh writes them from it.
+// says; `cmake --build BUILD --target option_docs` writes them from it.
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,10 @@ std::string Between(const std::string& text, const std::string& from, const std:
 TEST(OptionDocs, TheManualPageAndTheReadmeListTheOptionsOfTheTable) {
   for (const OptionDoc& doc : OptionDocs()) {
     const std::optional<std::string> part = PartOf(SourceFile(doc.path), doc);
-    ASSERT_TRUE(part.has_value()) << doc.path << " lacks the lines around its options:\n" << doc.begins << "\n" << doc.ends;
+    ASSERT_TRUE(part.has_value()) << doc.path << " lacks the lines around its options:\n"
+                                  << doc.begins << "\n" << doc.ends;
     EXPECT_EQ(*part, doc.make()) << doc.path << " does not list the options as the table in shell/command_line.cpp "
-                                 << "does: bash tools/write_option_docs.sh writes them there";
+                                 << "does: cmake --build BUILD --target option_docs writes them there";
   }
 }
 
@@ -44,7 +45,8 @@ TEST(OptionDocs, TheManualPageNamesEveryOptionAndEveryFileInItsOtherSections) {
   for (const Option& option : Options()) EXPECT_NE(synopsis.find(option.name), std::string::npos) << option.name;
   const std::string files = Between(manual, ".SH FILES", ".SH");
   ASSERT_FALSE(files.empty());
-  for (const records::DataFile& file : records::kDataFiles) EXPECT_NE(files.find(file.name), std::string::npos) << file.name;
+  for (const records::DataFile& file : records::kDataFiles)
+    EXPECT_NE(files.find(file.name), std::string::npos) << file.name;
 }
 
 TEST(OptionDocs, TheMarkupBecomesRoffAndMarkdown) {

@@ -1,6 +1,6 @@
 // Writes the game's table of options (shell/command_line.cpp) into the manual page and the
-// README, between their marker lines; tools/write_option_docs.sh builds and runs it. The
-// test of the documents fails until they say what the table says.
+// README, between their marker lines; `cmake --build BUILD --target option_docs` builds
+// and runs it. The test of the documents fails until they say what the table says.
 //   write_option_docs SOURCE_DIR
 #include <cstdio>
 #include <filesystem>
