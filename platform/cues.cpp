@@ -10,7 +10,8 @@ void CuePlayer::PlayCue(const std::string& name) {
   ++counts_[name];
   auto it = loaded_.find(name);
   if (it == loaded_.end()) {
-    for (const std::string& path : {(ownSounds_ / (name + ".wav")).string(), (ownSounds_ / name).string(), AssetPath(name + ".wav")}) {
+    const std::string own = (ownSounds_ / name).string();
+    for (const std::string& path : {own + ".wav", own, AssetPath(name + ".wav")}) {
       if (auto sound = LoadSound(path)) {
         it = loaded_.emplace(name, std::move(*sound)).first;
         break;

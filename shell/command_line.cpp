@@ -81,7 +81,9 @@ constexpr Option kOptions[] = {
      .manual = "Play a recorded game again in the window, exactly as it went. Pause, Escape, P, the BREAK "
                "button or a controller's Start pause and resume watching; the cross closes the window. "
                "Watching reads and writes no other file.",
-     .read = [](CommandLine& line, const Value& value) { return ReadRecording(line, value, Action::Watch, "--replay"); }},
+     .read = [](CommandLine& line, const Value& value) {
+       return ReadRecording(line, value, Action::Watch, "--replay");
+     }},
     {.name = "--speed",
      .value = "N",
      .usage = Option::Usage::WithPrevious,
@@ -109,7 +111,9 @@ constexpr Option kOptions[] = {
                "clears, points, level, pieces, ending and a digest of the well, and tell whether they are "
                "as recorded: exit status 0 when they are, 1 when they differ, 2 when the file cannot be read "
                "or played.",
-     .read = [](CommandLine& line, const Value& value) { return ReadRecording(line, value, Action::Check, "--check"); }},
+     .read = [](CommandLine& line, const Value& value) {
+       return ReadRecording(line, value, Action::Check, "--check");
+     }},
 };
 
 bool Names(const Option& option, const std::string& argument) {

@@ -94,7 +94,8 @@ void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
   Later([folder = dataFolder_, place, haveLastGame, recording = record_] {
-    for (int i = 3; i > place; --i) MoveDown(folder / records::PlaceFile(i - 1).name, folder / records::PlaceFile(i).name);
+    for (int i = 3; i > place; --i)
+      MoveDown(folder / records::PlaceFile(i - 1).name, folder / records::PlaceFile(i).name);
     const records::DataFile& file = records::PlaceFile(place);
     std::string error;
     if (!haveLastGame) {
