@@ -28,8 +28,9 @@ struct AppOptions {
   std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
   // Every window shows this many times larger (1 to 4); 0: the display decides.
   int scale = 0;
-  // The folder of the data files (records/data_files.h) and of the player's own sounds,
-  // as an absolute path: messages name it so. Empty: the working folder (tests).
+  // The data folder: where the data files (records/data_files.h) are kept and the
+  // player's own sounds are found. Messages name it as given; the game is given an
+  // absolute path. Empty: the working folder (tests).
   std::filesystem::path dataFolder;
   // Set when the folder for the files could not be made or used: what the player is
   // told. No file is then read or written; the game plays with the defaults.
