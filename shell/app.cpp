@@ -7,6 +7,7 @@
 #include "calibration/measure_speed.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "records/data_files.h"
 #include "records/key_bindings.h"
 #include "records/score_file.h"
 #include "shell/icon_menu.h"
@@ -19,8 +20,7 @@
 namespace brixol {
 namespace {
 
-std::string SavesFailText(const std::string& why) {
-  const std::string folder = plat::CurrentDirectory();
+std::string SavesFailText(const std::string& folder, const std::string& why) {
   return "Your high scores and keys cannot be saved in the folder " + (folder.empty() ? "/" : folder) + " (" + why +
          "). You can play, but changes will not be kept.";
 }
@@ -34,13 +34,14 @@ App::App(plat::Runtime& runtime, AppOptions options)
       aboutBox(runtime, mainWindow, drag),
       speedWindow(runtime),
       keyDialog(runtime, game.keys, mainWindow, drag),
-      recorder(runtime, game),
+      recorder(runtime, game, options.dataFolder),
       options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
   // Before any window exists: the largest scale at which the main window takes about half
   // of the screen, unless the player chose one.
   plat::Backend& backend = rt.GetBackend();
   backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
+  game.cues.SetOwnSoundsFolder(options_.dataFolder);
   game.onPauseKey = [this] { TogglePause(game); };
   WireTitleBar();
   if (Replaying()) {
@@ -76,21 +77,20 @@ bool App::Startup() {
     toldSavesFail_ = true;
   } else {
     // Saves cut short by a killed game left their temporary files: no other copy is saving.
-    std::vector<std::string> saved = {kKeyFile, kScoreFile, GameRecorder::kLastGameFile};
-    for (int place = 1; place <= 3; ++place) saved.push_back(GameRecorder::PlaceFile(place));
-    plat::RemoveLeftoverTemporaries(saved);
-    const records::LoadReport keys = records::LoadKeys(game.keys, kKeyFile);
-    const records::LoadReport table = records::LoadRecords(game.table, kScoreFile);
+    const std::filesystem::path& folder = options_.dataFolder;
+    plat::RemoveLeftoverTemporaries(folder, records::DataFileNames());
+    const records::LoadReport keys = records::LoadKeys(game.keys, folder);
+    const records::LoadReport table = records::LoadRecords(game.table, folder);
     keysWritable_ = keys.Writable();
     tableWritable_ = table.Writable();
     problems = keys.problem;
     if (!table.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + table.problem;
     // A folder the player cannot write to (read-only, full, not theirs) still plays: the
     // files are read, and the player learns now that changes will not be kept.
-    const std::string why = plat::FolderWriteProblem(".");
+    const std::string why = plat::FolderWriteProblem(folder);
     if (!why.empty() && (keysWritable_ || tableWritable_)) {
-      std::cerr << "brixol: cannot write in " << plat::CurrentDirectory() << ": " << why << "\n";
-      problems += (problems.empty() ? "" : "\n\n") + SavesFailText(why);
+      std::cerr << "brixol: cannot write in " << folder.string() << ": " << why << "\n";
+      problems += (problems.empty() ? "" : "\n\n") + SavesFailText(folder.string(), why);
       toldSavesFail_ = true;
     }
   }
@@ -102,15 +102,15 @@ bool App::Startup() {
   return true;
 }
 
-bool App::SaveTable() { return !tableWritable_ || records::SaveRecords(game.table, kScoreFile); }
+bool App::SaveTable() { return !tableWritable_ || records::SaveRecords(game.table, options_.dataFolder); }
 
-bool App::SaveKeys() { return !keysWritable_ || records::SaveKeys(game.keys, kKeyFile); }
+bool App::SaveKeys() { return !keysWritable_ || records::SaveKeys(game.keys, options_.dataFolder); }
 
 void App::TellSavesFail() {
   if (toldSavesFail_) return;
   toldSavesFail_ = true;
-  std::string why = plat::FolderWriteProblem(".");
-  rt.MsgBox(SavesFailText(why.empty() ? "the save failed" : why), "BRIXOL");
+  std::string why = plat::FolderWriteProblem(options_.dataFolder);
+  rt.MsgBox(SavesFailText(options_.dataFolder.string(), why.empty() ? "the save failed" : why), "BRIXOL");
 }
 
 // Every wait of play is scaled by the start-up count: the game's speed factor and the

@@ -33,6 +33,7 @@ std::vector<Figure> Figures(const records::GameResult& got, const records::GameR
 
 int PlayRecordingFile(const std::string& path, std::ostream& err,
                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
+                      const std::filesystem::path& soundsFolder,
                       const std::function<int(App&, const records::Recording&)>& play) {
   records::Recording recording;
   std::string error;
@@ -43,6 +44,7 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
   const std::unique_ptr<plat::Runtime> rt = makeRuntime();
   AppOptions options;
   options.scale = scale;
+  options.dataFolder = soundsFolder;
   options.replay = &recording;
   options.replaySpeed = speed;
   App app(*rt, options);
@@ -56,7 +58,7 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
 
 int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto headless = [] { return plat::MakeHeadlessRuntime(true).rt; };
-  return PlayRecordingFile(path, err, headless, 0, 1, [&](App& app, const records::Recording& recording) {
+  return PlayRecordingFile(path, err, headless, 0, 1, {}, [&](App& app, const records::Recording& recording) {
     const records::GameResult got = app.PlayReplay();
     int status = 0;
     for (const Figure& f : Figures(got, recording.result)) {

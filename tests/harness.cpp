@@ -54,8 +54,9 @@ TempDir::~TempDir() {
 
 namespace {
 
-AppOptions OptionsFor(uint64_t count, uint64_t seed, const std::string& folderProblem) {
+AppOptions OptionsFor(uint64_t count, uint64_t seed, const std::filesystem::path& folder, const std::string& folderProblem) {
   AppOptions o;
+  o.dataFolder = folder;
   o.dataFolderProblem = folderProblem;
   o.seed = seed;
   o.instanceLock.clear();
@@ -69,7 +70,7 @@ Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string&
     : headless(plat::MakeHeadlessRuntime()),
       backend(*headless.backend),
       rt(*headless.rt),
-      app(std::make_unique<App>(rt, OptionsFor(count, seed, folderProblem))),
+      app(std::make_unique<App>(rt, OptionsFor(count, seed, dir.Path(), folderProblem))),
       g(app->game),
       f(app->mainWindow) {
   if (startUp) app->Startup();

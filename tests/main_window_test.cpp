@@ -87,7 +87,7 @@ TEST(MainWindow, StartUpReadsTheFilesIntoTheBindingsAndTheTable) {
   records::HighScoreTable t;
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
-  ASSERT_TRUE(records::SaveRecords(t));
+  ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
   ASSERT_TRUE(h.app->Startup());
   EXPECT_EQ(h.g.keys.KeyLeft, "65");
   EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "13");
@@ -105,7 +105,7 @@ TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
   EXPECT_TRUE(h.rt.Ended());
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
   records::HighScoreTable read;
-  records::LoadRecords(read);
+  records::LoadRecords(read, h.dir.Path());
   EXPECT_EQ(read.HighNames[1], "Zed");
   EXPECT_EQ(read.HighScores[1], "90");
 }

@@ -277,7 +277,7 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
       records::HighScoreTable t;
       t.HighScores = {"", "500", "400", "300"};
       t.HighNames = {"", "Ann", "Bob", "Cy"};
-      ASSERT_TRUE(records::SaveRecords(t));
+      ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
     }
     ASSERT_TRUE(h.app->Startup());
     h.Deadline();
@@ -346,7 +346,7 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   records::HighScoreTable t;
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
-  ASSERT_TRUE(records::SaveRecords(t));
+  ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
   ASSERT_TRUE(h.app->Startup());
   h.KeyDown(h.f, kKeyPause);
   h.Run();
