@@ -2,6 +2,7 @@
 // into the layer's raw events, one queued audio device and SDL_ttf text.
 #include "platform/sdl_backend.h"
 
+#include "platform/key_table.h"
 #include "platform/sound_file.h"
 #include "platform/wrap_lines.h"
 
@@ -33,164 +34,19 @@ namespace plat {
 
 namespace {
 
-// The scan code of the key that has a punctuation character on a US keyboard, the key
-// whose code the character stands for; 0 for any other character.
-int HomeOfPunctuation(int character) {
-  switch (character) {
-    case ';': return SDL_SCANCODE_SEMICOLON;
-    case '=': return SDL_SCANCODE_EQUALS;
-    case ',': return SDL_SCANCODE_COMMA;
-    case '-': return SDL_SCANCODE_MINUS;
-    case '.': return SDL_SCANCODE_PERIOD;
-    case '/': return SDL_SCANCODE_SLASH;
-    case '`': return SDL_SCANCODE_GRAVE;
-    case '[': return SDL_SCANCODE_LEFTBRACKET;
-    case '\\': return SDL_SCANCODE_BACKSLASH;
-    case ']': return SDL_SCANCODE_RIGHTBRACKET;
-    case '\'': return SDL_SCANCODE_APOSTROPHE;
-    default: return 0;
-  }
+// What a key code says the layout prints on a key: the character, or 0 for a key that
+// prints nothing (SDL gives those their scan code with a mark bit).
+char32_t CharacterOf(int keycode) {
+  return (keycode & SDLK_SCANCODE_MASK) != 0 ? 0 : static_cast<char32_t>(keycode);
 }
-
-bool IsLatinLetter(int keycode) { return keycode >= SDLK_a && keycode <= SDLK_z; }
-
-int KeyOfScancodeNow(int scancode) { return SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode)); }
 
 }  // namespace
 
 int VirtualKeyFromSdl(int keycode, int scancode, const std::function<int(int)>& keyOfScancode) {
-  // Letters as the layout names them.
-  if (IsLatinLetter(keycode)) return 'A' + (keycode - SDLK_a);
-  // The digit row by position, whatever the layout prints on it (a French keyboard puts
-  // & é " ' ( - è _ ç à there and the digits on Shift).
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
-  if (scancode == SDL_SCANCODE_0) return '0';
-
-  // Everything else by its place on the keyboard.
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return 112 + (scancode - SDL_SCANCODE_F1);
-  if (scancode >= SDL_SCANCODE_F13 && scancode <= SDL_SCANCODE_F24) return 124 + (scancode - SDL_SCANCODE_F13);
-  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return 97 + (scancode - SDL_SCANCODE_KP_1);
-  switch (scancode) {
-    case SDL_SCANCODE_CANCEL: return 3;
-    case SDL_SCANCODE_BACKSPACE: return 8;
-    case SDL_SCANCODE_TAB: return 9;
-    case SDL_SCANCODE_CLEAR: return 12;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_RETURN2:
-    case SDL_SCANCODE_KP_ENTER: return 13;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return 16;
-    case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL: return 17;
-    case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT:
-    case SDL_SCANCODE_MODE: return 18;  // AltGr, where the layout calls it a mode switch
-    case SDL_SCANCODE_PAUSE: return 19;
-    case SDL_SCANCODE_CAPSLOCK: return 20;
-    case SDL_SCANCODE_LANG1: return 21;  // Korean Han/Yeong
-    case SDL_SCANCODE_LANG2: return 25;  // Korean Hanja
-    case SDL_SCANCODE_ESCAPE: return 27;
-    case SDL_SCANCODE_INTERNATIONAL4: return 28;  // Japanese henkan
-    case SDL_SCANCODE_INTERNATIONAL5: return 29;  // Japanese muhenkan
-    case SDL_SCANCODE_SPACE: return 32;
-    case SDL_SCANCODE_PAGEUP: return 33;
-    case SDL_SCANCODE_PAGEDOWN: return 34;
-    case SDL_SCANCODE_END: return 35;
-    case SDL_SCANCODE_HOME: return 36;
-    case SDL_SCANCODE_LEFT: return 37;
-    case SDL_SCANCODE_UP: return 38;
-    case SDL_SCANCODE_RIGHT: return 39;
-    case SDL_SCANCODE_DOWN: return 40;
-    case SDL_SCANCODE_SELECT: return 41;
-    case SDL_SCANCODE_EXECUTE: return 43;
-    case SDL_SCANCODE_PRINTSCREEN:
-    case SDL_SCANCODE_SYSREQ: return 44;  // Alt+Print Screen
-    case SDL_SCANCODE_INSERT: return 45;
-    case SDL_SCANCODE_DELETE: return 46;
-    case SDL_SCANCODE_HELP: return 47;
-    case SDL_SCANCODE_LGUI: return 91;
-    case SDL_SCANCODE_RGUI: return 92;
-    case SDL_SCANCODE_APPLICATION:
-    case SDL_SCANCODE_MENU: return 93;
-    case SDL_SCANCODE_SLEEP: return 95;
-    case SDL_SCANCODE_KP_0: return 96;
-    case SDL_SCANCODE_KP_MULTIPLY: return 106;
-    case SDL_SCANCODE_KP_PLUS: return 107;
-    case SDL_SCANCODE_SEPARATOR: return 108;
-    case SDL_SCANCODE_KP_MINUS: return 109;
-    case SDL_SCANCODE_KP_PERIOD: return 110;
-    case SDL_SCANCODE_KP_DIVIDE: return 111;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
-    case SDL_SCANCODE_SCROLLLOCK: return 145;
-    case SDL_SCANCODE_KP_EQUALS: return 146;
-    case SDL_SCANCODE_AC_BACK: return 166;
-    case SDL_SCANCODE_AC_FORWARD: return 167;
-    case SDL_SCANCODE_AC_REFRESH: return 168;
-    case SDL_SCANCODE_STOP:
-    case SDL_SCANCODE_AC_STOP: return 169;
-    case SDL_SCANCODE_AC_SEARCH: return 170;
-    case SDL_SCANCODE_AC_BOOKMARKS: return 171;
-    case SDL_SCANCODE_WWW:
-    case SDL_SCANCODE_AC_HOME: return 172;
-    case SDL_SCANCODE_MUTE:
-    case SDL_SCANCODE_AUDIOMUTE: return 173;
-    case SDL_SCANCODE_VOLUMEDOWN: return 174;
-    case SDL_SCANCODE_VOLUMEUP: return 175;
-    case SDL_SCANCODE_AUDIONEXT: return 176;
-    case SDL_SCANCODE_AUDIOPREV: return 177;
-    case SDL_SCANCODE_AUDIOSTOP: return 178;
-    case SDL_SCANCODE_AUDIOPLAY: return 179;
-    case SDL_SCANCODE_MAIL: return 180;
-    case SDL_SCANCODE_MEDIASELECT: return 181;
-    case SDL_SCANCODE_COMPUTER:
-    case SDL_SCANCODE_APP1: return 182;
-    case SDL_SCANCODE_CALCULATOR:
-    case SDL_SCANCODE_APP2: return 183;
-    case SDL_SCANCODE_SEMICOLON: return 186;
-    case SDL_SCANCODE_EQUALS: return 187;
-    case SDL_SCANCODE_COMMA: return 188;
-    case SDL_SCANCODE_MINUS: return 189;
-    case SDL_SCANCODE_PERIOD: return 190;
-    case SDL_SCANCODE_SLASH: return 191;
-    case SDL_SCANCODE_GRAVE: return 192;
-    case SDL_SCANCODE_INTERNATIONAL1: return 193;  // Japanese ro, Brazilian /?
-    case SDL_SCANCODE_KP_COMMA: return 194;        // the Brazilian keypad's second dot
-    case SDL_SCANCODE_LEFTBRACKET: return 219;
-    case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSHASH: return 220;  // the same key on the two keyboard shapes
-    case SDL_SCANCODE_RIGHTBRACKET: return 221;
-    case SDL_SCANCODE_APOSTROPHE: return 222;
-    // The Japanese yen key: Windows gives it 220, but a Japanese keyboard has its ] on the
-    // key that is 220 here, so the yen key takes the code kept for a layout's own key.
-    case SDL_SCANCODE_INTERNATIONAL3: return 223;
-    case SDL_SCANCODE_NONUSBACKSLASH: return 226;
-    case SDL_SCANCODE_LANG3: return 241;  // Japanese katakana
-    case SDL_SCANCODE_INTERNATIONAL2:     // Japanese katakana/hiragana
-    case SDL_SCANCODE_LANG4: return 242;  // Japanese hiragana
-    case SDL_SCANCODE_LANG5: return 243;  // Japanese zenkaku/hankaku
-    case SDL_SCANCODE_CRSEL: return 247;
-    case SDL_SCANCODE_EXSEL: return 248;
-    default: break;
-  }
-
-  // A letter key that the layout gives a character which is no Latin letter.
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z && (keycode & SDLK_SCANCODE_MASK) == 0) {
-    // Cyrillic, Greek...: such a layout still has A..Z on the same keys, so take the
-    // letter by position and the player's keys keep working.
-    if (keycode >= 128) return 'A' + (scancode - SDL_SCANCODE_A);
-    if (keycode <= ' ') return 0;
-    // Punctuation on a letter key (the Dvorak ' , . ;) takes the code of the key that has
-    // the character on a US keyboard when the layout put a letter there, so that code is
-    // free; otherwise (the French "," where other layouts have M, whose key keeps 188 for
-    // its ";") the one OEM code left for a layout's own key.
-    const int home = HomeOfPunctuation(keycode);
-    if (home != 0) {
-      const int keyAtHome = keyOfScancode ? keyOfScancode(home) : KeyOfScancodeNow(home);
-      if (IsLatinLetter(keyAtHome)) return VirtualKeyFromSdl(0, home);
-    }
-    return 223;
-  }
-  return 0;
+  return VirtualKeyOf(scancode, CharacterOf(keycode), [&keyOfScancode](int usage) {
+    return CharacterOf(keyOfScancode ? keyOfScancode(usage)
+                                     : SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(usage)));
+  });
 }
 
 // ---------------------------------------------------------------------------------------
