@@ -1,10 +1,10 @@
 #include "platform/form.h"
 
-#include "platform/runtime.h"
+#include "platform/cp1252.h"
 
 namespace plat {
 
-Form::Form(Runtime& rt, std::string name, int width, int height)
+Form::Form(FormHost& rt, std::string name, int width, int height)
     : rt_(&rt), name_(std::move(name)), width_(width), height_(height) {
   rt_->Register(*this);
 }
@@ -36,7 +36,7 @@ void Form::Show() {
   Load();
   if (!loaded_) return;  // the Load handler unloaded the window again
   if (!window_) {
-    window_ = rt_->CreateWindowFor(*this);
+    window_ = CreateWindow();
     if (modalFor_ && modalFor_->window_) rt_->GetBackend().SetModalFor(window_, modalFor_->window_);
   }
   if (!shown_) {
@@ -48,6 +48,19 @@ void Form::Show() {
     if (state_ == WindowState::Minimized) SetWindowState(WindowState::Normal);
     rt_->GetBackend().RaiseWindow(window_);
   }
+}
+
+int Form::CreateWindow() {
+  WindowSpec window;
+  window.title = Cp1252ToUtf8(caption);
+  window.x = left_;
+  window.y = top_;
+  window.width = width_;
+  window.height = height_;
+  window.taskbar = showInTaskbar;
+  window.toolTip = toolTipWindow;
+  window.icon = windowIcon;
+  return rt_->GetBackend().CreateWindow(window);
 }
 
 void Form::Hide() {

@@ -19,14 +19,6 @@ constexpr double kMeetingInterval = 0.001;
 constexpr double kToolTipDelay = 0.5, kToolTipShown = 5.0;
 constexpr double kNoToolTip = 1e300;
 
-bool IsInside(const Control* inner, const Control& outer) {
-  for (const Control* c = inner; c;) {
-    if (c == &outer) return true;
-    c = dynamic_cast<const PictureBox*>(&c->Parent());
-  }
-  return false;
-}
-
 }  // namespace
 
 Runtime::Runtime(std::unique_ptr<Backend> backend)
@@ -235,19 +227,6 @@ void Runtime::Unregister(Form& f) {
     captured_ = nullptr;
     held_ = 0;
   }
-}
-
-int Runtime::CreateWindowFor(Form& f) {
-  WindowSpec window;
-  window.title = Cp1252ToUtf8(f.caption);
-  window.x = f.Left();
-  window.y = f.Top();
-  window.width = f.Width();
-  window.height = f.Height();
-  window.taskbar = f.showInTaskbar;
-  window.toolTip = f.toolTipWindow;
-  window.icon = f.windowIcon;
-  return backend_->CreateWindow(window);
 }
 
 Form* Runtime::FormOfWindow(int id) {

@@ -26,14 +26,14 @@ namespace plat {
 // Thrown by EndProgram: unwinds every running loop up to the program's main loop.
 struct ProgramEnd {};
 
-class Runtime {
+class Runtime final : public FormHost {
  public:
   explicit Runtime(std::unique_ptr<Backend> backend);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  Backend& GetBackend() { return *backend_; }
+  Backend& GetBackend() override { return *backend_; }
 
   // --- The pump ---------------------------------------------------------------
   // Sets how many passes make one second (0: not calibrated; every pass then meets the
@@ -78,7 +78,7 @@ class Runtime {
   bool Ended() const { return ended_; }
 
   // Modal message box with one OK button.
-  void MsgBox(const std::string& text, const std::string& title);
+  void MsgBox(const std::string& text, const std::string& title) override;
 
   // A close request from outside (window manager, Ctrl+C, SIGTERM). Unset: the program ends.
   std::function<void()> QuitRequest;
@@ -91,13 +91,13 @@ class Runtime {
   std::function<void()> PadRemoved;
 
   // --- Windows and input (used by Form and Control) ----------------------------
-  void Register(Form& f);
-  void Unregister(Form& f);
-  int CreateWindowFor(Form& f);
-  Control* Focused() const { return focus_; }
-  void SetFocus(Control* c);
-  void Forget(Control& c);  // a control is being destroyed
-  void Present(Form& f);    // paint and present now
+  void Register(Form& f) override;
+  void Unregister(Form& f) override;
+  TextRenderer* Text() override { return backend_->Text(); }
+  Control* Focused() const override { return focus_; }
+  void SetFocus(Control* c) override;
+  void Forget(Control& c) override;
+  void Present(Form& f) override;
 
   // --- Figures for tests and benchmarks ----------------------------------------
   uint64_t Meetings() const { return meetings_; }

@@ -1,11 +1,11 @@
 #include "platform/tool_tip.h"
 
+#include "platform/backend.h"
 #include "platform/cp1252.h"
-#include "platform/runtime.h"
 
 namespace plat {
 
-ToolTipWindow::ToolTipWindow(Runtime& rt) : Form(rt, "ToolTip", 40, 18) {
+ToolTipWindow::ToolTipWindow(FormHost& rt) : Form(rt, "ToolTip", 40, 18) {
   showInTaskbar = false;
   toolTipWindow = true;
   SetBackColor(Rgb(255, 255, 225));
@@ -13,7 +13,7 @@ ToolTipWindow::ToolTipWindow(Runtime& rt) : Form(rt, "ToolTip", 40, 18) {
 }
 
 void ToolTipWindow::ShowText(const std::string& caption, int x, int y) {
-  TextRenderer* tr = RT().GetBackend().Text();
+  TextRenderer* tr = RT().Text();
   const int width = (tr ? tr->Measure(text.GetFont(), Cp1252ToUtf8(caption)) : 6 * static_cast<int>(caption.size())) + 8;
   Unload();  // the window takes its new size when it is made again
   SetInsideSize(width, 18);

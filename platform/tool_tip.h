@@ -2,14 +2,13 @@
 #pragma once
 #include <string>
 
-#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace plat {
 
 class ToolTipWindow : public Form {
  public:
-  explicit ToolTipWindow(Runtime& rt);
+  explicit ToolTipWindow(FormHost& rt);
   // Shows `text` with the box's top-left corner at (x, y) on the screen.
   void ShowText(const std::string& text, int x, int y);
 
