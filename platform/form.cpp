@@ -4,6 +4,24 @@
 
 namespace plat {
 
+namespace {
+
+// What the back end is asked to make for a window.
+WindowSpec SpecOf(const Form& f) {
+  WindowSpec window;
+  window.title = Cp1252ToUtf8(f.caption);
+  window.x = f.Left();
+  window.y = f.Top();
+  window.width = f.Width();
+  window.height = f.Height();
+  window.taskbar = f.showInTaskbar;
+  window.toolTip = f.toolTipWindow;
+  window.icon = f.windowIcon;
+  return window;
+}
+
+}  // namespace
+
 Form::Form(FormHost& rt, std::string name, int width, int height)
     : rt_(&rt), name_(std::move(name)), width_(width), height_(height) {
   rt_->Register(*this);
@@ -36,7 +54,7 @@ void Form::Show() {
   Load();
   if (!loaded_) return;  // the Load handler unloaded the window again
   if (!window_) {
-    window_ = CreateWindow();
+    window_ = rt_->GetBackend().CreateWindow(SpecOf(*this));
     if (modalFor_ && modalFor_->window_) rt_->GetBackend().SetModalFor(window_, modalFor_->window_);
   }
   if (!shown_) {
@@ -48,19 +66,6 @@ void Form::Show() {
     if (state_ == WindowState::Minimized) SetWindowState(WindowState::Normal);
     rt_->GetBackend().RaiseWindow(window_);
   }
-}
-
-int Form::CreateWindow() {
-  WindowSpec window;
-  window.title = Cp1252ToUtf8(caption);
-  window.x = left_;
-  window.y = top_;
-  window.width = width_;
-  window.height = height_;
-  window.taskbar = showInTaskbar;
-  window.toolTip = toolTipWindow;
-  window.icon = windowIcon;
-  return rt_->GetBackend().CreateWindow(window);
 }
 
 void Form::Hide() {

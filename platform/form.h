@@ -113,8 +113,6 @@ class Form : public Container {
   virtual void Unloaded() {}  // destroy run-time elements
 
  private:
-  int CreateWindow();
-
   FormHost* rt_;
   std::string name_;
   int left_ = 0, top_ = 0, width_, height_;
