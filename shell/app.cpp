@@ -195,7 +195,7 @@ void App::WireViewer() {
   rt.PadInput = [this](plat::PadButton button, bool down) {
     if (down && button == plat::PadButton::Start) ToggleViewerHold();
   };
-  rt.ClockHeld = [this] { return viewerHolds_; };
+  rt.ClockHold = [this] { return viewerHolds_; };
   game.view.nameEntry.MakeReadOnly();
   mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { ToggleViewerHold(); };
 }

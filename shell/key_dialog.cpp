@@ -44,7 +44,7 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag)
+KeyDialog::KeyDialog(plat::FormHost& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form4", 246, 266), keys_(keys), owner_(owner) {
   caption = "KEY";
   showInTaskbar = false;

@@ -16,7 +16,7 @@ using layout::Text;
 
 }  // namespace
 
-MainWindow::MainWindow(plat::Runtime& rt) : plat::Form(rt, "Form1", 302, 451) {
+MainWindow::MainWindow(plat::FormHost& rt) : plat::Form(rt, "Form1", 302, 451) {
   caption = "BRIXOL";
   showInTaskbar = true;
   keyPreview = true;

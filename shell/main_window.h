@@ -10,7 +10,7 @@ namespace brixol {
 
 class MainWindow : public plat::Form {
  public:
-  explicit MainWindow(plat::Runtime& rt);
+  explicit MainWindow(plat::FormHost& rt);
 
   // The controls play changes.
   PlayView ViewForPlay();

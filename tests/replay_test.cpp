@@ -348,8 +348,8 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
   const uint64_t holdAt = recording.startPass + 20 * recording.passesPerMeeting * 100;
   int heldMeetings = 0;
   uint64_t heldPass = 0;
-  auto viewerHolds = rt.ClockHeld;
-  rt.ClockHeld = [&] {
+  auto viewerHolds = rt.ClockHold;
+  rt.ClockHold = [&] {
     const bool held = viewerHolds();
     if (held) {
       if (heldMeetings == 0) heldPass = rt.Passes();
