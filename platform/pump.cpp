@@ -156,6 +156,20 @@ void Pump::Run() {
   }
 }
 
+void Pump::RunModal(const std::function<bool()>& open) {
+  // Waking now and then bounds how late a close asked for by a signal is seen.
+  constexpr double kLongestSleep = 0.25;
+  for (;;) {
+    client_.HandlePendingEvents();
+    if (!open()) break;
+    if (!backend_.Draws()) throw std::logic_error("a modal window is open and no input due now closes it");
+    double until = backend_.Now() + kLongestSleep;
+    if (const std::optional<double> change = client_.NextChangeDue()) until = std::min(until, *change);
+    backend_.WaitForEvent(until);
+  }
+  RestartClock();
+}
+
 void Pump::EndProgram() {
   ended_ = true;
   throw ProgramEnd{};

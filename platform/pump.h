@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <optional>
 
 #include "platform/backend.h"
@@ -82,6 +83,11 @@ class Pump {
   // program ends (ProgramEnd is caught here) or, headless, the queue runs dry.
   void Run();
   [[noreturn]] void EndProgram();
+  // A modal window's own loop: handles events while `open` holds, making no pass, so the
+  // virtual clock stands still; the time it stood open is then forgotten, not caught up.
+  // Headless, where input comes only as the passes reach it, a window that the input due
+  // now leaves open would wait for ever: that is an error (std::logic_error).
+  void RunModal(const std::function<bool()>& open);
   bool Ended() const { return ended_; }
 
   uint64_t Meetings() const { return meetings_; }  // for tests and benchmarks

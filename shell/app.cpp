@@ -40,7 +40,7 @@ App::App(plat::Runtime& runtime, AppOptions options)
   // Before any window exists: the largest scale at which the main window takes about half
   // of the screen, unless the player chose one.
   plat::Backend& backend = rt.GetBackend();
-  backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Height()));
+  backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Left(), mainWindow.Top(), mainWindow.Height()));
   game.cues.SetOwnSoundsFolder(options_.dataFolder);
   game.onPauseKey = [this] { TogglePause(game); };
   WireTitleBar();

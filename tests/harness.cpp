@@ -73,6 +73,12 @@ Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string&
       app(std::make_unique<App>(rt, OptionsFor(count, seed, dir.Path(), folderProblem))),
       g(app->game),
       f(app->mainWindow) {
+  rt.BoxShown = [this](plat::MessageBoxWindow& box) {
+    boxes.emplace_back(box.Title(), box.Text());
+    boxOwners.push_back(box.ModalFor() ? box.ModalFor()->WindowId() : 0);
+    if (whileBoxOpen) whileBoxOpen();
+    KeyDown(box, 13);
+  };
   if (startUp) app->Startup();
 }
 
