@@ -105,6 +105,38 @@ close_dialog_and_quit_with_a_for_move_right() {
   check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
 }
 
+# The game's message boxes are windows of its own, kept over the window they belong to
+# (WM_TRANSIENT_FOR), named by their title.
+message_box() {  # title -> the X id of a message box of that title that shows; fails when none
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for_message_box() {  # title; sets BOX to its X id once it shows (waits up to 10 s)
+  BOX=
+  local until=$((SECONDS + 10))
+  until BOX=$(message_box "$1"); do
+    [[ $SECONDS -ge $until ]] && return 1
+    sleep 0.1
+  done
+}
+no_message_box() {  # title; waits up to 10 s for every box of that title to go
+  local until=$((SECONDS + 10))
+  while message_box "$1" >/dev/null; do
+    [[ $SECONDS -ge $until ]] && return 1
+    sleep 0.1
+  done
+}
+# The box's OK button, found by the game's layout rule: centred, 23 layout pixels high, its
+# lower edge 12 above the box's lower edge; every layout pixel is scale x scale on screen.
+click_message_box_ok() {  # X id of the box, [the game's scale, 1 unless given]
+  local X Y WIDTH HEIGHT SCREEN WINDOW scale=${2:-1}
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - (12 + 23 / 2) * scale)) click 1
+}
+
 wait_gone() {  # pid, seconds
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
