@@ -27,6 +27,14 @@ std::string SavesFailText(const std::string& folder, const std::string& why) {
 
 }  // namespace
 
+int ScaleFor(const plat::Backend& backend, int asked, const plat::Form& mainWindow, std::ostream& notices) {
+  const int fits = backend.ScaleToFit(mainWindow.Left(), mainWindow.Top(), mainWindow.Height());
+  if (asked <= 0) return fits;
+  if (asked <= fits) return asked;
+  notices << "brixol: --scale " << asked << " does not fit this screen; using " << fits << "\n";
+  return fits;
+}
+
 App::App(plat::Runtime& runtime, AppOptions options)
     : rt(runtime),
       mainWindow(runtime),
@@ -37,10 +45,7 @@ App::App(plat::Runtime& runtime, AppOptions options)
       recorder(runtime, game, options.dataFolder),
       options_(std::move(options)) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
-  // Before any window exists: the largest scale at which the main window takes about half
-  // of the screen, unless the player chose one.
-  plat::Backend& backend = rt.GetBackend();
-  backend.SetScale(options_.scale > 0 ? options_.scale : backend.ScaleToFit(mainWindow.Left(), mainWindow.Top(), mainWindow.Height()));
+  rt.GetBackend().SetScale(ScaleFor(rt.GetBackend(), options_.scale, mainWindow, std::cerr));
   game.cues.SetOwnSoundsFolder(options_.dataFolder);
   game.onPauseKey = [this] { TogglePause(game); };
   WireTitleBar();
@@ -60,14 +65,19 @@ bool App::Startup() {
   }
   records::SetDefaultKeys(game.keys);
   uint64_t count = 0;
+  // Until a file is read there is nothing to keep: a signal ends the game at once, even
+  // while the count runs (it does not look at the window system for a whole second).
+  plat::Backend& backend = rt.GetBackend();
+  backend.SetSignalsEndAtOnce(true);
   try {
     count = options_.measure ? options_.measure(speedWindow, rt) : MeasureSpeed(speedWindow, rt, [] { return plat::TimeText(); });
-    // A close asked for while the count ran (it does not look at the window system) is
-    // taken now, before any file is read.
+    // A close asked for while the count ran is taken now, before any file is read.
     rt.HandlePendingEvents();
   } catch (const plat::ProgramEnd&) {
+    backend.SetSignalsEndAtOnce(false);
     return false;  // Ctrl+C, SIGTERM or the session's end during the measurement
   }
+  backend.SetSignalsEndAtOnce(false);
   UseCalibration(count);
   std::string problems;
   if (!options_.dataFolderProblem.empty()) {
@@ -97,8 +107,13 @@ bool App::Startup() {
   game.ShowRecords();
   started_ = true;
   mainWindow.Show();
-  // The player hears of a file that cannot be read once, in one box.
-  if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
+  // The player hears of a file that cannot be read once, in one box. Closing the game
+  // while it shows saves as it ends.
+  try {
+    if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
+  } catch (const plat::ProgramEnd&) {
+    return false;
+  }
   return true;
 }
 

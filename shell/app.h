@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -41,13 +42,18 @@ struct AppOptions {
   double replaySpeed = 1;
 };
 
+// The scale every window shows at: the one asked for (0: none), lowered to the largest
+// that fits the screen the main window opens on, with one line to `notices` when lowered.
+int ScaleFor(const plat::Backend& backend, int asked, const plat::Form& mainWindow, std::ostream& notices);
+
 class App {
  public:
   App(plat::Runtime& rt, AppOptions options);
 
   // The start-up sequence, then the main window shows. False when another copy of the
-  // game is running (nothing was shown, read or written) or when the player ended the
-  // game during the start-up measurement (nothing was read or written).
+  // game is running (nothing was shown, read or written), when the player ended the game
+  // during the start-up measurement (nothing was read or written), or while a box told of
+  // a file at the end of start-up (what there was to keep was saved).
   bool Startup();
   // Watching a recorded game: shows the main window ready for it. Empty when it can be
   // played; otherwise why not (nothing was shown). Takes no single-copy lock: a replay may

@@ -105,12 +105,19 @@ close_dialog_and_quit_with_a_for_move_right() {
   check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
 }
 
-# The game's message boxes are windows of its own, kept over the window they belong to
-# (WM_TRANSIENT_FOR), named by their title.
+# The game's message boxes are windows of its own, named by their title and kept over the
+# window they belong to (WM_TRANSIENT_FOR names it; the game's other windows name the root
+# window there, or nothing).
+owned() {  # X id: kept over another window than the root
+  local over root
+  over=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -nE 's/.*window id # (0x[0-9a-f]+).*/\1/p')
+  root=$(xwininfo -root | sed -nE 's/.*Window id: (0x[0-9a-f]+).*/\1/p')
+  [[ -n $over ]] && (( over != root ))
+}
 message_box() {  # title -> the X id of a message box of that title that shows; fails when none
   local id
   for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
+    owned "$id" && { echo "$id"; return 0; }
   done
   return 1
 }

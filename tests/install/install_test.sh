@@ -122,7 +122,7 @@ click_message_box_ok "${BOX:-0}"
 check "a read-only data folder: OK closes the box" no_message_box BRIXOL
 main=
 for id in $(xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null); do
-  xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || main=$id
+  owned "$id" || main=$id
 done
 # NEW starts a game: the counters and the well change as it plays.
 before=$(import -window "$main" -format '%#' info: 2>/dev/null)
