@@ -77,7 +77,7 @@ kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
 check "and the measurement spun no more than 4 s of CPU ($cpu ticks)" test "$cpu" -lt 400
-click_at $((266 + 42)) $((78 + 402))  # the new game button
+check "after a stall a new game starts" click_new_game
 kill -TERM "$PID"; wait "$PID"
 count=$(sed -n 's/^calibration \([0-9]*\).*/\1/p' "$folder/last.replay" 2>/dev/null)
 check "and the count is not 0 (calibration ${count:-missing})" test "${count:-0}" -gt 0
@@ -95,7 +95,7 @@ check "--data-dir from another folder: the game starts" test -n "$main"
 check "--data-dir from another folder: the game's working folder stays where it started" \
   test "$(readlink "/proc/$PID/cwd")" = "$folder/start"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-click_at $((X + 42)) $((Y + 402))  # the new game button
+check "--data-dir from another folder: a new game starts" click_new_game "$X" "$Y"
 kill -TERM "$PID"; wait "$PID"
 check "--data-dir from another folder: nothing is written where it started" test -z "$(ls -A "$folder/start")"
 check "--data-dir from another folder: the files and the game are kept in the data folder" \

@@ -222,9 +222,16 @@ corner_point=$(at 26 362)
 box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
 box_closed() { ! box_open; }
 
-click_new_game() {  # the new game button (42, 402)
-  xdotool mousemove $(at 42 402) click 1
-  sleep 0.5
+# The top three rows of the well, where a new game's first piece appears, as a digest.
+well_top() {  # [the window's place on the screen, x y; (266, 78) unless given]
+  import -window root -crop "180x60+$((${1:-$wx} + 17))+$((${2:-$wy} + 33))" -format '%#' info: 2>/dev/null
+}
+well_top_changed() { [[ $(well_top "${@:2}") != "$1" ]]; }  # the digest before, [x y]
+click_new_game() {  # the new game button (42, 402), [the window's place x y]; waits for the first piece
+  local x=${1:-$wx} y=${2:-$wy} before
+  before=$(well_top "$x" "$y")
+  xdotool mousemove $((x + 42)) $((y + 402)) click 1
+  eventually well_top_changed "$before" "$x" "$y"
 }
 
 # Space drops each piece where it appears, until tiles fill the well's bottom-left cell at
