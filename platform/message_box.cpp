@@ -57,9 +57,12 @@ MessageBoxWindow::MessageBoxWindow(FormHost& rt, std::string title, std::string 
   Place(frame, 0, 0, width, height);
   Place(titleStrip, 1, 1, width - 2, kTitleHeight);
   titleStrip.SetBackColor(kTitleBack);
-  titleStrip.SetForeColor(kWhite);
-  titleStrip.SetFont(bold);
-  titleStrip.SetCaption(" " + title_);
+  const int titleLineHeight = tr ? tr->LineHeight(bold) : kLineHeight;
+  Place(titleText, 5, 1 + std::max(0, (kTitleHeight - titleLineHeight) / 2), width - 10, titleLineHeight);
+  titleText.SetTransparent(true);
+  titleText.SetForeColor(kWhite);
+  titleText.SetFont(bold);
+  titleText.SetCaption(title_);
   for (size_t i = 0; i < lines.size(); ++i) {
     auto label = std::make_unique<Label>(*this, "line", static_cast<int>(i));
     Place(*label, kMargin, textTop + static_cast<int>(i) * lineHeight, width - 2 * kMargin, lineHeight);

@@ -33,7 +33,8 @@ class MessageBoxWindow : public Form {
   void Close() { Hide(); }
 
   Shape frame{*this, "frame"};
-  Label titleStrip{*this, "title"};
+  Label titleStrip{*this, "titleStrip"};
+  Label titleText{*this, "title"};
   Button okButton{*this, "ok"};
 
  private:
