@@ -50,6 +50,7 @@ class Game : public GameState {
   void PadUp(plat::PadButton button);
   // A game has started and is not over (it may be paused).
   bool Running() const { return fallLoopDepth_ > 0 && !GameOver; }
+  void Act(records::Action action);  // what a bound key or a controller's button does
   void MoveSideways(int step);  // +1 right, -1 left
   void TurnPiece(int direction);
   static void TurnOffset(int& dx, int& dy, int direction);

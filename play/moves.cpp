@@ -1,5 +1,8 @@
 // The game keys: moving, turning and the two drop keys, plus the pause key passed on.
+#include <optional>
+
 #include "play/game.h"
+#include "records/actions.h"
 #include "records/key_bindings.h"
 
 namespace brixol {
@@ -9,6 +12,8 @@ namespace {
 // A binding matches when its text reads as the key's code.
 bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
 
+constexpr auto kKeyMatchOrder = records::KeyMatchOrder();
+
 }  // namespace
 
 void Game::KeyDown(int keyCode, int) {
@@ -17,51 +22,51 @@ void Game::KeyDown(int keyCode, int) {
   if (keyCode == kPauseKey && onPauseKey) onPauseKey();
   if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(keyCode) && Running() && onPauseKey) onPauseKey();
   if (Paused || GameOver) return;
-  // Kept on purpose: the first binding that matches decides; a code bound twice acts once,
-  // in this fixed order.
-  if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
-  else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
-  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = true;
-  else if (BoundTo(keys.KeyTurnRight, keyCode)) TurnPiece(1);
-  else if (BoundTo(keys.KeyTurnLeft, keyCode)) TurnPiece(-1);
-  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = true;
+  // Kept on purpose: the first binding in the fixed match order decides; a code bound
+  // twice acts once.
+  for (records::Action action : kKeyMatchOrder) {
+    if (BoundTo(keys[action], keyCode)) {
+      Act(action);
+      return;
+    }
+  }
 }
 
 bool Game::IsBound(int keyCode) const {
-  for (const std::string* text : {&keys.KeyRight, &keys.KeyLeft, &keys.KeySpeedDown, &keys.KeyTurnRight,
-                                  &keys.KeyTurnLeft, &keys.KeyVerySpeedDown}) {
-    if (BoundTo(*text, keyCode)) return true;
-  }
+  for (const std::string& text : keys.texts)
+    if (BoundTo(text, keyCode)) return true;
   return false;
 }
 
 void Game::KeyUp(int keyCode, int) {
   if (Paused || GameOver) return;
-  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = false;
+  if (BoundTo(keys[records::Action::SoftDrop], keyCode)) SoftDrop = false;
 }
 
 void Game::PadDown(plat::PadButton button) {
-  using B = plat::PadButton;
-  if (button == B::Start) {
+  if (button == plat::PadButton::Start) {
     if (Running() && onPauseKey) onPauseKey();
     return;
   }
   if (Paused || GameOver) return;
-  switch (button) {
-    case B::Right: MoveSideways(1); break;
-    case B::Left: MoveSideways(-1); break;
-    case B::Down: SoftDrop = true; break;
-    case B::South: TurnPiece(1); break;
-    case B::East: TurnPiece(-1); break;
-    case B::North:
-    case B::Up: HardDrop = true; break;
-    case B::Start: break;
-  }
+  if (const std::optional<records::Action> action = records::ActionOfButton(button)) Act(*action);
 }
 
 void Game::PadUp(plat::PadButton button) {
   if (Paused || GameOver) return;
-  if (button == plat::PadButton::Down) SoftDrop = false;
+  if (records::ActionOfButton(button) == records::Action::SoftDrop) SoftDrop = false;
+}
+
+void Game::Act(records::Action action) {
+  using records::Action;
+  switch (action) {
+    case Action::MoveLeft: MoveSideways(-1); break;
+    case Action::MoveRight: MoveSideways(1); break;
+    case Action::TurnLeft: TurnPiece(-1); break;
+    case Action::TurnRight: TurnPiece(1); break;
+    case Action::SoftDrop: SoftDrop = true; break;
+    case Action::HardDrop: HardDrop = true; break;
+  }
 }
 
 void Game::MoveSideways(int step) {

@@ -76,7 +76,7 @@ std::string TimeText(uint64_t passes, uint64_t perMeeting) {
 
 std::string KeysText(const KeyBindings& keys) {
   std::string text;
-  for (const std::string* binding : keys.InFileOrder()) Append(text, " ", Escape(*binding));
+  for (const std::string& binding : keys.texts) Append(text, " ", Escape(binding));
   return text;
 }
 
@@ -159,9 +159,9 @@ void Expect(const std::vector<std::string>& words, const char* name, size_t valu
 KeyBindings ReadKeys(const std::vector<std::string>& words, size_t first) {
   KeyBindings keys;
   size_t i = first;
-  for (std::string* binding : keys.InFileOrder()) {
-    *binding = Unescape(words[i++]);
-    if (binding->size() > 255) throw Bad{"a key binding is longer than 255 characters"};
+  for (std::string& binding : keys.texts) {
+    binding = Unescape(words[i++]);
+    if (binding.size() > 255) throw Bad{"a key binding is longer than 255 characters"};
   }
   return keys;
 }

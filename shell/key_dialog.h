@@ -20,7 +20,8 @@ class KeyDialog : public plat::Form {
 
   plat::Shape frame{*this, "Shape1"};
   plat::Image title{*this, "keys"};
-  // Rows 1..6, in the order of the key file: the action, its define button and the key.
+  // Rows 1..6, in the order of the action table (and of the key file): the action, its
+  // define button and the key.
   plat::ControlArray<plat::Label> actionLabels{*this, "Label", {1, 2, 3, 4, 5, 6}};
   // Define buttons 1..6, then the hidden holders of the resting (7) and waiting (8) faces.
   plat::ControlArray<plat::Image> defineButtons{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};

@@ -16,17 +16,9 @@ using plat::kRightButton;
 
 const std::pair<std::string, std::string> kWarning{"Warning", "Key is already define"};
 
-std::array<std::string, 6> Bindings(Game& g) {
-  std::array<std::string, 6> out;
-  auto texts = g.keys.InFileOrder();
-  for (size_t i = 0; i < 6; ++i) out[i] = *texts[i];
-  return out;
-}
+std::array<std::string, 6> Bindings(Game& g) { return g.keys.texts; }
 
-void SetBindings(Game& g, const std::array<std::string, 6>& keys) {
-  auto texts = g.keys.InFileOrder();
-  for (size_t i = 0; i < 6; ++i) *texts[i] = keys[i];
-}
+void SetBindings(Game& g, const std::array<std::string, 6>& keys) { g.keys.texts = keys; }
 
 // Opens the dialog the player's way: a click on the icon without moving.
 void OpenFromTheIcon(Harness& h) {
@@ -141,7 +133,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
     EXPECT_TRUE(Waiting(d, c.row));
     h.KeyDown(d, 120);  // F9, which no row holds
     h.Run();
-    EXPECT_EQ(*h.g.keys.InFileOrder()[static_cast<size_t>(c.row - 1)], "120");
+    EXPECT_EQ(h.g.keys.texts[static_cast<size_t>(c.row - 1)], "120");
     EXPECT_EQ(h.backend.messages.size(), 1u);
   } else {
     EXPECT_TRUE(h.backend.messages.empty());
@@ -249,7 +241,7 @@ TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   h.KeyDown(d, 65);
   h.Click(d.okButton[0], 40, 14);
   h.Run();
-  ASSERT_EQ(h.g.keys.KeyLeft, "65");
+  ASSERT_EQ(h.g.keys[records::Action::MoveLeft], "65");
 
   // In a game, A moves the piece left and the left arrow no longer does.
   int16_t column = 0;

@@ -73,7 +73,7 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   EXPECT_EQ(h.g.SpeedFactor, 0.05);
   EXPECT_FALSE(h.g.GameOver);
   EXPECT_FALSE(h.g.Paused);
-  EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "32");
+  EXPECT_EQ(h.g.keys[records::Action::HardDrop], "32");
   EXPECT_EQ(h.f.tableNames[2].Caption(), "-");
   EXPECT_EQ(h.f.tableScores[3].Caption(), "0");
   EXPECT_FALSE(h.f.tableNames[2].Visible());
@@ -89,15 +89,15 @@ TEST(MainWindow, StartUpReadsTheFilesIntoTheBindingsAndTheTable) {
   t.HighNames = {"", "Ann", "Bob", "Cy"};
   ASSERT_TRUE(records::SaveRecords(t));
   ASSERT_TRUE(h.app->Startup());
-  EXPECT_EQ(h.g.keys.KeyLeft, "65");
-  EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "13");
+  EXPECT_EQ(h.g.keys[records::Action::MoveLeft], "65");
+  EXPECT_EQ(h.g.keys[records::Action::HardDrop], "13");
   EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
   EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
 }
 
 TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
   Harness h;
-  h.g.keys.KeyLeft = "65";
+  h.g.keys[records::Action::MoveLeft] = "65";
   h.g.table.HighNames[1] = "Zed";
   h.g.table.HighScores[1] = "90";
   h.Click(h.f.closeButton[0], 10, 10);
@@ -112,7 +112,7 @@ TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
 
 TEST(MainWindow, ACloseRequestFromOutsideSavesLikeTheCloseButton) {
   Harness h;
-  h.g.keys.KeyRight = "70";
+  h.g.keys[records::Action::MoveRight] = "70";
   plat::RawEvent quit;
   quit.kind = plat::RawEvent::Kind::Quit;  // Ctrl+C, SIGTERM or the session ending
   h.backend.Push(quit);

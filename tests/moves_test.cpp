@@ -109,7 +109,7 @@ TEST(Moves, TurnsFitWhereThePieceStandsOrDoNotHappen) {
 TEST(Moves, AKeyCodeBoundTwiceActsOnlyAsTheFirstInTheFixedOrder) {
   struct Binding {
     const char* name;
-    std::string records::KeyBindings::*key;
+    records::Action action;
     int code;
     Cells expected;
     bool softDrop, hardDrop;
@@ -117,17 +117,17 @@ TEST(Moves, AKeyCodeBoundTwiceActsOnlyAsTheFirstInTheFixedOrder) {
   const Cells kTRight = {{{5, 1}, {6, 1}, {7, 1}, {6, 2}}};
   const Cells kTLeft = {{{3, 1}, {4, 1}, {5, 1}, {4, 2}}};
   const Binding cases[] = {
-      {"turn right on the right arrow", &records::KeyBindings::KeyTurnRight, kKeyRight, kTRight, false, false},
-      {"move left on X", &records::KeyBindings::KeyLeft, kKeyTurnRight, kTLeft, false, false},
-      {"very speed down on the down arrow", &records::KeyBindings::KeyVerySpeedDown, kKeySpeedDown, kT, true, false},
-      {"speed down on Y", &records::KeyBindings::KeySpeedDown, kKeyTurnLeft, kT, true, false},
-      {"very speed down on X", &records::KeyBindings::KeyVerySpeedDown, kKeyTurnRight, {{{5, 0}, {5, 1}, {5, 2}, {4, 1}}},
+      {"turn right on the right arrow", records::Action::TurnRight, kKeyRight, kTRight, false, false},
+      {"move left on X", records::Action::MoveLeft, kKeyTurnRight, kTLeft, false, false},
+      {"very speed down on the down arrow", records::Action::HardDrop, kKeySpeedDown, kT, true, false},
+      {"speed down on Y", records::Action::SoftDrop, kKeyTurnLeft, kT, true, false},
+      {"very speed down on X", records::Action::HardDrop, kKeyTurnRight, {{{5, 0}, {5, 1}, {5, 2}, {4, 1}}},
        false, false},
   };
   for (const Binding& b : cases) {
     SCOPED_TRACE(b.name);
     Harness h;
-    h.g.keys.*b.key = std::to_string(b.code);
+    h.g.keys[b.action] = std::to_string(b.code);
     h.SetPiece(kT);
     h.f.KeyDown(b.code, 0);
     EXPECT_EQ(h.PieceCells(), b.expected);

@@ -385,7 +385,7 @@ TEST(Pause, EscapeAndPPauseARunningGameUnlessBound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Harness h;
-    if (c.bindP) h.g.keys.KeyTurnLeft = "80";
+    if (c.bindP) h.g.keys[records::Action::TurnLeft] = "80";
     if (c.inAGame) {
       const uint64_t p = 3000;
       int checks = 0;

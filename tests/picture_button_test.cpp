@@ -47,12 +47,12 @@ const std::vector<Member>& Members() {
        [](Harness& h) { return !h.app->aboutBox.Loaded() && !h.app->aboutBox.IsShown(); }},
       {"KeysDefault", false,
        [](Harness& h) {
-         h.g.keys.KeyLeft = "65";
+         h.g.keys[records::Action::MoveLeft] = "65";
          h.app->keyDialog.Open();
        },
        [](Harness& h) -> auto& { return h.app->keyDialog.defaultButton; },
        [](Harness& h) -> plat::Control& { return h.app->keyDialog.defaultButton[0]; },
-       [](Harness& h) { return h.g.keys.KeyLeft == "37" && h.app->keyDialog.keyLabels[1].Caption() == "37"; }},
+       [](Harness& h) { return h.g.keys[records::Action::MoveLeft] == "37" && h.app->keyDialog.keyLabels[1].Caption() == "37"; }},
       {"KeysOk", false, [](Harness& h) { h.app->keyDialog.Open(); },
        [](Harness& h) -> auto& { return h.app->keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.app->keyDialog.okButton[0]; },
        [](Harness& h) { return !h.app->keyDialog.Loaded() && h.f.Enabled(); }},

@@ -32,7 +32,7 @@ records::Recording Sample() {
   r.nextMeeting = 63500;
   r.dropPending = true;
   records::SetDefaultKeys(r.keys);
-  r.keys.KeyLeft = " 37";  // a binding is kept as its text stands
+  r.keys[records::Action::MoveLeft] = " 37";  // a binding is kept as its text stands
   r.table.HighScores = {"", "480", "0", "12 pts"};
   r.table.HighNames = {"", "AL ICE%", "", "\xE9t\xE9"};
   auto at = [](RecordedInput input, uint64_t pass) {
@@ -40,7 +40,7 @@ records::Recording Sample() {
     return input;
   };
   r.keyChanges.push_back(r.keys);
-  r.keyChanges[0].KeyTurnLeft = "65";
+  r.keyChanges[0][records::Action::TurnLeft] = "65";
   RecordedInput name = RecordedInput::Of(Kind::Name);
   name.text = "ZED";
   RecordedInput emptyName = RecordedInput::Of(Kind::Name);

@@ -27,10 +27,10 @@ TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   ASSERT_EQ(h.backend.messages.size(), 1u);
   EXPECT_EQ(h.backend.messages[0].first, "BRIXOL");
   EXPECT_NE(h.backend.messages[0].second.find("keys.brx"), std::string::npos) << h.backend.messages[0].second;
-  EXPECT_EQ(h.g.keys.KeyLeft, "37");  // the defaults are played
+  EXPECT_EQ(h.g.keys[records::Action::MoveLeft], "37");  // the defaults are played
   EXPECT_TRUE(fs::is_regular_file("sco.brx"));  // the other file is made as usual
 
-  h.g.keys.KeyLeft = "65";
+  h.g.keys[records::Action::MoveLeft] = "65";
   h.g.table.HighNames[1] = "Zed";
   h.Click(h.f.closeButton[0], 10, 10);
   h.Run();
