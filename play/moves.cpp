@@ -1,7 +1,9 @@
-// The game keys: moving, turning and the two drop keys, plus the pause key passed on.
+// The game keys and a controller's buttons: moving, turning and the two drops, through the
+// action table; and the keys that pause.
 #include <optional>
 
 #include "play/game.h"
+#include "play/shapes.h"
 #include "records/actions.h"
 #include "records/key_bindings.h"
 
@@ -19,13 +21,13 @@ constexpr auto kKeyMatchOrder = records::KeyMatchOrder();
 void Game::KeyDown(int keyCode, int) {
   // Kept on purpose: the pause key acts with no game running too, before any game and
   // after one has ended.
-  if (keyCode == kPauseKey && onPauseKey) onPauseKey();
-  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(keyCode) && Running() && onPauseKey) onPauseKey();
-  if (Paused || GameOver) return;
+  if (keyCode == kPauseKey) TogglePause();
+  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(keyCode) && Running()) TogglePause();
+  if (s_.Paused || s_.GameOver) return;
   // Kept on purpose: the first binding in the fixed match order decides; a code bound
   // twice acts once.
   for (records::Action action : kKeyMatchOrder) {
-    if (BoundTo(keys[action], keyCode)) {
+    if (BoundTo(s_.keys[action], keyCode)) {
       Act(action);
       return;
     }
@@ -33,28 +35,29 @@ void Game::KeyDown(int keyCode, int) {
 }
 
 bool Game::IsBound(int keyCode) const {
-  for (const std::string& text : keys.texts)
+  for (const std::string& text : s_.keys.texts)
     if (BoundTo(text, keyCode)) return true;
   return false;
 }
 
 void Game::KeyUp(int keyCode, int) {
-  if (Paused || GameOver) return;
-  if (BoundTo(keys[records::Action::SoftDrop], keyCode)) SoftDrop = false;
+  if (s_.Paused || s_.GameOver) return;
+  if (BoundTo(s_.keys[records::Action::SoftDrop], keyCode)) s_.SoftDrop = false;
 }
 
+// Start pauses and resumes a running game; the other buttons act as their keys do.
 void Game::PadDown(plat::PadButton button) {
   if (button == plat::PadButton::Start) {
-    if (Running() && onPauseKey) onPauseKey();
+    if (Running()) TogglePause();
     return;
   }
-  if (Paused || GameOver) return;
+  if (s_.Paused || s_.GameOver) return;
   if (const std::optional<records::Action> action = records::ActionOfButton(button)) Act(*action);
 }
 
 void Game::PadUp(plat::PadButton button) {
-  if (Paused || GameOver) return;
-  if (records::ActionOfButton(button) == records::Action::SoftDrop) SoftDrop = false;
+  if (s_.Paused || s_.GameOver) return;
+  if (records::ActionOfButton(button) == records::Action::SoftDrop) s_.SoftDrop = false;
 }
 
 void Game::Act(records::Action action) {
@@ -64,65 +67,42 @@ void Game::Act(records::Action action) {
     case Action::MoveRight: MoveSideways(1); break;
     case Action::TurnLeft: TurnPiece(-1); break;
     case Action::TurnRight: TurnPiece(1); break;
-    case Action::SoftDrop: SoftDrop = true; break;
-    case Action::HardDrop: HardDrop = true; break;
+    case Action::SoftDrop: s_.SoftDrop = true; break;
+    case Action::HardDrop: s_.HardDrop = true; break;
   }
 }
 
 void Game::MoveSideways(int step) {
-  if (Landing) return;
+  if (s_.Landing) return;
   for (int i = 1; i <= 4; ++i) {
-    const int c = PieceX[i] + step;
-    if (c >= 10 || c <= 0) return;
-    if (Grid(c, PieceY[i]) == 1) return;
+    const int c = s_.PieceX[i] + step;
+    if (c > kColumns || c < 1) return;
+    if (s_.Grid(c, s_.PieceY[i]) == 1) return;
   }
   for (int i = 1; i <= 4; ++i) {
-    PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
-    view.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+    s_.PieceX[i] = static_cast<int16_t>(s_.PieceX[i] + step);
+    s_.Sprites.Place(s_.PieceSprites[i], s_.PieceX[i], s_.PieceY[i]);
   }
 }
 
 void Game::TurnPiece(int direction) {
-  if (GameOver) return;
+  if (s_.GameOver) return;
   int turnedX[5], turnedY[5];
   for (int i = 1; i <= 4; ++i) {
-    int dx = PieceX[i] - PieceX[2], dy = PieceY[i] - PieceY[2];
+    int dx = s_.PieceX[i] - s_.PieceX[2], dy = s_.PieceY[i] - s_.PieceY[2];
     TurnOffset(dx, dy, direction);
-    const int c = PieceX[2] + dx, r = PieceY[2] + dy;
-    if (c < 1 || c > 9 || r > 17 || r < 0) return;  // no turn pushes off a wall
+    const int c = s_.PieceX[2] + dx, r = s_.PieceY[2] + dy;
+    if (c < 1 || c > kColumns || r > kRows || r < 0) return;  // no turn pushes off a wall
     // Kept on purpose: the hidden row above the well is not tested, so a turn may put a
     // cell over one locked there.
-    if (r >= 1 && Grid(c, r) == 1) return;
+    if (r >= 1 && s_.Grid(c, r) == 1) return;
     turnedX[i] = c;
     turnedY[i] = r;
   }
   for (int i = 1; i <= 4; ++i) {
-    PieceX[i] = static_cast<int16_t>(turnedX[i]);
-    PieceY[i] = static_cast<int16_t>(turnedY[i]);
-    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
-    sprite.SetTop(PieceY[i] * 20 - 20);
-    sprite.SetLeft(PieceX[i] * 20 - 20);
-  }
-}
-
-// A quarter turn of a cell's offset from the centre; direction 1 is clockwise on screen
-// (rows grow downwards), -1 counter-clockwise. The first rule that applies is used.
-void Game::TurnOffset(int& dx, int& dy, int direction) {
-  const int x = dx, y = dy;
-  if (direction == 1) {
-    if (x == 0 && y < 0) dx = -y, dy = 0;
-    else if (x > 0 && y == 0) dx = 0, dy = x;
-    else if (x == 0 && y > 0) dx = -y, dy = 0;
-    else if (x < 0 && y == 0) dx = 0, dy = x;
-    else if (x == y) dx = -x, dy = y;
-    else if (x == -y) dx = x, dy = -y;
-  } else {
-    if (x < 0 && y == 0) dx = 0, dy = -x;
-    else if (x == 0 && y > 0) dx = y, dy = 0;
-    else if (x > 0 && y == 0) dx = 0, dy = -x;
-    else if (x == 0 && y < 0) dx = y, dy = 0;
-    else if (x == y) dx = x, dy = -y;
-    else if (x == -y) dx = -x, dy = y;
+    s_.PieceX[i] = static_cast<int16_t>(turnedX[i]);
+    s_.PieceY[i] = static_cast<int16_t>(turnedY[i]);
+    s_.Sprites.Place(s_.PieceSprites[i], s_.PieceX[i], s_.PieceY[i]);
   }
 }
 

@@ -1,8 +1,7 @@
 // The key dialog: six rows, each with its action, a define button and the key code bound
 // to it. A define button waits for one key, which becomes the row's binding unless
-// another row holds it already. The main window reads the same six key texts, so a new
-// binding plays at once; the key file keeps it only when the game is left through the
-// close button.
+// another row holds it already. The OK button gives the new bindings to the game, which
+// plays them at once, and to the key file.
 #include "shell/key_dialog.h"
 
 #include <string>
@@ -38,8 +37,8 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag)
-    : plat::Form(rt, "Form4", 246, 266), keys_(keys), owner_(owner) {
+KeyDialog::KeyDialog(plat::Runtime& rt, plat::Form& owner, DragState& drag)
+    : plat::Form(rt, "Form4", 246, 266), owner_(owner) {
   caption = "KEY";
   showInTaskbar = false;
   keyPreview = true;
@@ -47,8 +46,9 @@ KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& 
   Wire(drag);
 }
 
-void KeyDialog::Open() {
-  keysAtOpen_ = keys_;
+void KeyDialog::Open(records::KeyBindings& keys) {
+  keys_ = &keys;
+  keysAtOpen_ = keys;
   Load();
   Move(owner_.Left(), owner_.Top());
   // The window manager keeps the dialog above its owner and gives it back the focus.
@@ -87,7 +87,8 @@ void KeyDialog::Layout() {
 void KeyDialog::Wire(DragState& drag) {
   // The key labels show the bindings as they stand now.
   auto showKeys = [this] {
-    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption(keys_[RowAction(i).action]);
+    if (!keys_) return;
+    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption((*keys_)[RowAction(i).action]);
   };
 
   OnLoad = [this, showKeys] {
@@ -118,7 +119,7 @@ void KeyDialog::Wire(DragState& drag) {
         return;
       }
     }
-    keys_[RowAction(row).action] = std::to_string(keyCode);
+    (*keys_)[RowAction(row).action] = std::to_string(keyCode);
     for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(true);
     defineButtons[row].SetPicture(defineButtons[7].GetPicture());
     okButton[0].SetEnabled(true);
@@ -128,7 +129,7 @@ void KeyDialog::Wire(DragState& drag) {
   };
 
   MakePictureButton({&defaultButton, &defaultButton[0], false, [this, showKeys] {
-                       records::SetDefaultKeys(keys_);
+                       records::SetDefaultKeys(*keys_);
                        showKeys();
                      }});
   // Closing the dialog gives the main window back; a paused game stays paused.
@@ -137,7 +138,7 @@ void KeyDialog::Wire(DragState& drag) {
                        owner_.SetEnabled(true);
                        owner_.ZOrder();
                        // New bindings are kept at once, not only when the game is left.
-                       if (keys_ != keysAtOpen_ && BindingsChanged) BindingsChanged();
+                       if (*keys_ != keysAtOpen_ && BindingsChanged) BindingsChanged();
                      }});
 
   // The dialog is dragged by its background (the frame included), its title and the

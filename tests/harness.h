@@ -15,16 +15,11 @@
 
 #include "platform/headless_backend.h"
 #include "platform/runtime.h"
-#include "shell/app.h"
+#include "shell/game_session.h"
+#include "tests/game_inside.h"
+#include "tests/keys.h"
 
 namespace brixol::test {
-
-// The default game keys and the fixed pause key (virtual-key codes).
-constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyTurnLeft = 89, kKeyTurnRight = 88, kKeySpeedDown = 40,
-              kKeyVerySpeedDown = 32, kKeyPause = 19;
-
-// A cell of the well as (column, row).
-using Cell = std::pair<int, int>;
 
 // The whole content of a file, byte for byte (empty when it cannot be read), and a file
 // written with exactly these bytes.
@@ -54,6 +49,8 @@ struct Placement {
 };
 void ExpectPlacements(const std::vector<Placement>& rows);
 
+// A game session as the player has it, on the headless back end: its windows, the game
+// and its files in a fresh working folder; input scripted at chosen passes of the pump.
 class Harness {
  public:
   // count: the calibration count (SpeedFactor = count / 4000). With a count of 200 or
@@ -66,9 +63,11 @@ class Harness {
   plat::HeadlessRuntime headless;
   plat::HeadlessBackend& backend;
   plat::Runtime& rt;
-  std::unique_ptr<App> app;
-  Game& g;        // the game: its state and rules
-  MainWindow& f;  // the main window
+  std::unique_ptr<GameSession> session;
+  Windows& windows;
+  MainWindow& mainWindow;
+  Game& game;
+  GameState& state;  // the game's own, to set up and to read
 
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).
@@ -110,17 +109,12 @@ class Harness {
   // Ends the run at `pass`, as the close button would; a running game is abandoned.
   void EndAt(uint64_t pass);
 
-  // The well set up by hand, as landings would leave it: a filled cell with a sprite of
-  // its own showing colour `colour`. Returns the sprite's index.
+  // A state set up by hand, shown as the next input or wait of the game would show it.
+  void ShowChanges() { GameInside::ShowChanges(game); }
+  // The well and the piece set up by hand (see game_inside.h), shown at once.
   int32_t PlaceCell(int column, int row, int colour = 1);
-  // Fills every cell of `row` but the columns in `gaps`.
-  void FillRow(int row, std::initializer_list<int> gaps = {});
-  // Puts the falling piece on `cells` (in cell order; cell 2 is the turn centre) with its
-  // sprites moved there, showing colour `colour`; a piece without sprites of its own gets
-  // four new ones.
   void SetPiece(const std::array<Cell, 4>& cells, int colour = 1);
-  // The cells of the falling piece, in cell order.
-  std::array<Cell, 4> PieceCells() const;
+  std::array<Cell, 4> PieceCells() const { return test::PieceCells(state); }
 };
 
 }  // namespace brixol::test
