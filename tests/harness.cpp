@@ -66,14 +66,12 @@ GameOptions OptionsFor(uint64_t count, uint64_t seed, const std::string& folderP
 }  // namespace
 
 Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string& folderProblem)
-    : headless(plat::MakeHeadlessRuntime()),
-      backend(*headless.backend),
-      rt(*headless.rt),
-      session(std::make_unique<GameSession>(rt, OptionsFor(count, seed, folderProblem))),
+    : session(std::make_unique<GameSession>(rt, OptionsFor(count, seed, folderProblem))),
       windows(session->windows),
       mainWindow(windows.mainWindow),
       game(session->game),
       state(GameInside::State(game)) {
+  Follow(game);
   if (startUp) session->Startup();
 }
 
@@ -167,40 +165,9 @@ void Harness::Type(plat::Form& w, const std::string& utf8, uint64_t pass) {
   backend.At(pass, e);
 }
 
-void Harness::At(uint64_t pass, std::function<void()> probe) { backend.Call(pass, std::move(probe)); }
-
-void Harness::When(std::function<bool()> ready, std::function<void()> act, uint64_t pass) {
-  At(pass, [this, ready = std::move(ready), act = std::move(act)]() mutable {
-    if (ready()) act();
-    else if (game.InPlay()) When(std::move(ready), std::move(act), rt.Passes() + 1);
-  });
-}
-
-void Harness::Deadline(uint64_t passes) {
-  At(rt.Passes() + passes, [this] {
-    if (!game.InPlay()) return;
-    ADD_FAILURE() << "a game was still running at pass " << rt.Passes();
-    rt.EndProgram();
-  });
-}
-
-void Harness::Run() { rt.Run(); }
-
 void Harness::PlayNewGame(uint64_t pass) {
   Click(mainWindow.newButtonHotArea, 10, 10, plat::kLeftButton, 0, pass);
   Run();
-}
-
-int64_t Harness::RowPasses() const {
-  return state.DropDelay < 0 ? 0 : static_cast<int64_t>(std::floor(state.DropDelay)) + 1;  // none below 0
-}
-
-void Harness::Every(uint64_t first, uint64_t last, std::function<void()> probe) {
-  for (uint64_t p = first; p <= last; ++p) At(p, probe);
-}
-
-void Harness::EndAt(uint64_t pass) {
-  At(pass, [this] { rt.EndProgram(); });
 }
 
 int32_t Harness::PlaceCell(int column, int row, int colour) {

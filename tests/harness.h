@@ -17,6 +17,7 @@
 #include "platform/runtime.h"
 #include "shell/game_session.h"
 #include "tests/game_inside.h"
+#include "tests/game_script.h"
 #include "tests/keys.h"
 
 namespace brixol::test {
@@ -51,7 +52,7 @@ void ExpectPlacements(const std::vector<Placement>& rows);
 
 // A game session as the player has it, on the headless back end: its windows, the game
 // and its files in a fresh working folder; input scripted at chosen passes of the pump.
-class Harness {
+class Harness : public GameScript {
  public:
   // count: the calibration count (SpeedFactor = count / 4000). With a count of 200 or
   // less every pass meets the window system, so scripted input lands on its exact pass.
@@ -60,9 +61,6 @@ class Harness {
   ~Harness();
 
   TempDir dir;
-  plat::HeadlessRuntime headless;
-  plat::HeadlessBackend& backend;
-  plat::Runtime& rt;
   std::unique_ptr<GameSession> session;
   Windows& windows;
   MainWindow& mainWindow;
@@ -84,30 +82,8 @@ class Harness {
   void PadDown(plat::PadButton button, uint64_t pass = 0);
   void PadUp(plat::PadButton button, uint64_t pass = 0);
   void Type(plat::Form& w, const std::string& utf8, uint64_t pass = 0);
-  // Runs `probe` as a handler would, at the meeting of `pass`.
-  void At(uint64_t pass, std::function<void()> probe);
-  // Runs `act` as a handler would, at the first meeting from `pass` on at which `ready`
-  // holds. Gives up (without running `act`) when it finds no game running to bring it
-  // about, so `pass` should fall inside a game.
-  void When(std::function<bool()> ready, std::function<void()> act, uint64_t pass = 0);
-  // Should a game still be running `passes` passes from now (held by a pause that nothing
-  // ends, say), the test fails and the program ends rather than the test running for ever.
-  // Holds for the next game that starts or runs from here.
-  void Deadline(uint64_t passes = 2'000'000);
-
-  // Handles the scripted input until none is left (a game started meanwhile runs inside).
-  void Run();
   // Starts a game with the new-game button and plays it with the script until it ends.
   void PlayNewGame(uint64_t pass = 0);
-
-  // The pass count of the fall loop's waits for this SpeedFactor.
-  int64_t RowPasses() const;
-
-  // Runs `probe` at every pass from `first` to `last` (`first` itself: the first meeting
-  // at or after it). A probe left over when the game ends runs when the script drains.
-  void Every(uint64_t first, uint64_t last, std::function<void()> probe);
-  // Ends the run at `pass`, as the close button would; a running game is abandoned.
-  void EndAt(uint64_t pass);
 
   // A state set up by hand, shown as the next input or wait of the game would show it.
   void ShowChanges() { GameInside::ShowChanges(game); }

@@ -15,19 +15,17 @@
 #include "play/game.h"
 #include "records/recording.h"
 #include "tests/game_inside.h"
+#include "tests/game_script.h"
 #include "tests/keys.h"
 
 namespace brixol::test {
 
-class RulesHarness {
+class RulesHarness : public GameScript {
  public:
   // count: the calibration count (SpeedFactor = count / 4000). With a count of 200 or
   // less every pass meets the pump, so scripted input lands on its exact pass.
   explicit RulesHarness(uint64_t count = 200, uint64_t seed = 1);
 
-  plat::HeadlessRuntime headless;
-  plat::HeadlessBackend& backend;
-  plat::Runtime& rt;
   Game game;
   GameState& state;  // the game's own, to set up and to read
 
@@ -39,24 +37,9 @@ class RulesHarness {
   void PadUp(plat::PadButton button, uint64_t pass = 0);
   // The new-game button, with `nameInBox` in the name box.
   void NewGame(uint64_t pass = 0, const std::string& nameInBox = "");
-  // Runs `probe` as a handler would, at the meeting of `pass`.
-  void At(uint64_t pass, std::function<void()> probe);
-  // Runs `probe` at every pass from `first` to `last`.
-  void Every(uint64_t first, uint64_t last, std::function<void()> probe);
-  // Runs `act` at the first meeting from `pass` on at which `ready` holds, while a game runs.
-  void When(std::function<bool()> ready, std::function<void()> act, uint64_t pass = 0);
-  // Should a game still be running `passes` passes from now, the test fails and the run ends.
-  void Deadline(uint64_t passes = 2'000'000);
-  // Ends the run at `pass`; a running game is abandoned.
-  void EndAt(uint64_t pass);
-
-  // Handles the scripted input until none is left (a game started meanwhile runs inside).
-  void Run();
   // Starts a game and plays it with the script until it ends.
   void PlayNewGame(uint64_t pass = 0);
 
-  // The pass count of the fall loop's waits for this SpeedFactor.
-  int64_t RowPasses() const;
   // How often a cue has played.
   int Cues(const std::string& name) { return GameInside::Cues(game).Count(name); }
 
