@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "play/checked_array.h"
 #include "play/game.h"
+#include "play/rules.h"
 
 namespace brixol {
 
@@ -115,7 +116,7 @@ void Game::FallLoop() {
 
     LandPiece();
     if (s_.GameOver) return;
-    ClearLines();
+    ClearLines(s_, cues_);
     s_.Landing = false;
     CheckTop();
     if (s_.GameOver) return;

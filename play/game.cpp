@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "platform/convert.h"
+#include "play/rules.h"
 
 namespace brixol {
 
 Game::Game(plat::Runtime& rt, uint64_t seed) : rt_(rt), cues_(rt.GetBackend()), rnd_(seed) {}
-
-Game::~Game() = default;
 
 void Game::ShowIn(const PlayView& view) { mirror_ = std::make_unique<ViewMirror>(view); }
 
@@ -37,25 +36,25 @@ void Game::Handle(const records::RecordedInput& input, std::span<const records::
   using Kind = records::RecordedInput::Kind;
   switch (input.kind) {
     case Kind::KeyDown:
-      KeyDown(input.key, input.shift);
+      KeyDown(s_, input.key, Running());
       break;
     case Kind::KeyUp:
-      KeyUp(input.key, input.shift);
+      KeyUp(s_, input.key);
       break;
     case Kind::PadDown:
-      PadDown(static_cast<plat::PadButton>(input.padButton));
+      PadDown(s_, static_cast<plat::PadButton>(input.padButton), Running());
       break;
     case Kind::PadUp:
-      PadUp(static_cast<plat::PadButton>(input.padButton));
+      PadUp(s_, static_cast<plat::PadButton>(input.padButton));
       break;
     case Kind::PauseToggle:
-      TogglePause();
+      TogglePause(s_);
       break;
     case Kind::Pause:
-      Pause();
+      Pause(s_);
       break;
     case Kind::Tile:
-      PressTile(input.tile, input.shift);
+      PressTile(s_, input.tile, input.shift);
       break;
     case Kind::Keys:
       if (input.keyChange >= 0 && static_cast<size_t>(input.keyChange) < keyChanges.size())
@@ -93,7 +92,7 @@ void Game::RestoreStart(const records::GameStart& start) {
 }
 
 void Game::ShowPaused(bool paused) {
-  LookPaused(paused);
+  LookPaused(s_, paused);
   ShowChanges();
 }
 

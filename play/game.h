@@ -1,5 +1,5 @@
-// A game: its state, the rules that change it, and the one door through which everything
-// from outside reaches it. Play runs inside the call that starts it (NewGame); every wait
+// A game: its state, the rules that run it (rules.h for those that need no wait), and the
+// one door through which everything from outside reaches it. Play runs inside the call that starts it (NewGame); every wait
 // is a count of event-pump passes, inside which the window's handlers run and hand their
 // inputs to Handle. The state is the game's own: the shell reads what it needs through
 // the few questions below, and a view, when the game has one, shows the state.
@@ -15,7 +15,6 @@
 #include "platform/runtime.h"
 #include "play/game_state.h"
 #include "play/view.h"
-#include "records/actions.h"
 #include "records/recording.h"
 
 namespace brixol {
@@ -37,9 +36,6 @@ constexpr double kOpeningDropDelay = 17000;
 class Game {
  public:
   Game(plat::Runtime& rt, uint64_t seed);
-  ~Game();
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
 
   // From now on the game shows in `view`. A game without a view plays unseen (tests).
   void ShowIn(const PlayView& view);
@@ -82,7 +78,6 @@ class Game {
   // The game that ended reached the table and its name box waits for the name.
   bool AwaitsName() const { return s_.GameOver && s_.NewHighScore && !s_.GameOverRunning; }
   double SpeedFactor() const { return s_.SpeedFactor; }
-  const records::KeyBindings& Keys() const { return s_.keys; }
   const records::HighScoreTable& Table() const { return s_.table; }
   // What the game has come to so far: its pieces, the counters and a digest of the well,
   // with how it ended and at which pass of the game.
@@ -120,28 +115,12 @@ class Game {
   void LandPiece();
   int64_t ShortWait(double factor) const;  // SpeedFactor * factor, rounded, plus 1
 
-  // --- Keys, controllers and pause (moves.cpp, pause.cpp) -------------------------------
-  void KeyDown(int keyCode, int shift);
-  void KeyUp(int keyCode, int shift);
-  bool IsBound(int keyCode) const;  // bound to one of the six actions
-  void PadDown(plat::PadButton button);
-  void PadUp(plat::PadButton button);
-  void Act(records::Action action);  // what a bound key or a controller's button does
-  void MoveSideways(int step);        // +1 right, -1 left
-  void TurnPiece(int direction);
-  void TogglePause();
-  void Pause();  // pauses a game that is not paused already; never resumes
-  void LookPaused(bool paused);
-
-  // --- Rows, top-out (line_clear.cpp, game_over.cpp) ----------------------------------
-  void ClearLines();
+  // --- The top (game_over.cpp) ------------------------------------------------------------
   void CheckTop();
   void GameOverSequence();
-  void PressTile(int tile, int shift);  // the hidden gesture on tile 94 (lose_MouseDown)
 
   // --- High scores (high_scores.cpp) ---------------------------------------------------
-  void Qualify();  // decides NewHighScore and opens the name box
-  void CommitName();
+  void CommitName();  // the name in the box enters the table, when the points reach it
 
   // Brings the view up to date with the state, when the game has one.
   void ShowChanges();

@@ -3,21 +3,22 @@
 #include "platform/backend.h"
 #include "platform/convert.h"
 #include "play/game.h"
+#include "play/rules.h"
 
 namespace brixol {
 
 // Kept on purpose: only the six cells where pieces appear are looked at (in all-bars mode
 // only the bar's top cell), so a piece may appear over filled cells and play goes on.
+bool ReachesTheTop(const GameState& s) {
+  if (s.AllBars) return s.Grid(5, 1) == 1;
+  bool over = true;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 4; c <= 6; ++c) over = over && s.Grid(c, r) == 1;
+  return over;
+}
+
 void Game::CheckTop() {
-  bool over;
-  if (s_.AllBars) {
-    over = s_.Grid(5, 1) == 1;
-  } else {
-    over = true;
-    for (int r = 1; r <= 2; ++r)
-      for (int c = 4; c <= 6; ++c) over = over && s_.Grid(c, r) == 1;
-  }
-  if (!over) return;
+  if (!ReachesTheTop(s_)) return;
   s_.GameOver = true;
   s_.GameOverRunning = true;
   if (ToppedOut) ToppedOut();
@@ -41,15 +42,15 @@ void Game::GameOverSequence() {
     }
   }
   for (int i = 1; i <= 4; ++i) s_.PieceSprites[i] = 0;
-  Qualify();
+  Qualify(s_);
   s_.GameOverRunning = false;
 }
 
 // The hidden gesture: Shift alone and a press on tile 94, with any button.
-void Game::PressTile(int tile, int shift) {
-  if (tile != kGestureTile || shift != plat::kShiftMask || s_.TilesPlaced < kGestureTile) return;
-  s_.AllBars = !s_.AllBars;
-  s_.GestureTileFramed = s_.AllBars;
+void PressTile(GameState& s, int tile, int shift) {
+  if (tile != kGestureTile || shift != plat::kShiftMask || s.TilesPlaced < kGestureTile) return;
+  s.AllBars = !s.AllBars;
+  s.GestureTileFramed = s.AllBars;
 }
 
 }  // namespace brixol

@@ -2,17 +2,18 @@
 // the name box, and the name in the box enters the table when the next game starts.
 #include "platform/convert.h"
 #include "play/game.h"
+#include "play/rules.h"
 #include "records/high_scores.h"
 
 namespace brixol {
 
 // Kept on purpose: the table takes the points as the text the counter shows, and compares
 // scores by the number each text starts with.
-void Game::Qualify() {
-  s_.NewHighScore = records::Qualifies(s_.table, plat::NumberToText(s_.Points));
-  if (!s_.NewHighScore) return;
-  s_.NameBoxShown = true;
-  ++s_.NameBoxOpenings;  // with the keys
+void Qualify(GameState& s) {
+  s.NewHighScore = records::Qualifies(s.table, plat::NumberToText(s.Points));
+  if (!s.NewHighScore) return;
+  s.NameBoxShown = true;
+  ++s.NameBoxOpenings;  // with the keys
 }
 
 // Kept on purpose: the name left in the box enters with the counter's points whenever a

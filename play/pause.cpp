@@ -1,27 +1,27 @@
 // Pause and resume are the game's own. The pause button's face tells which state holds:
 // the toggle reads it.
-#include "play/game.h"
+#include "play/rules.h"
 
 namespace brixol {
 
-void Game::TogglePause() {
-  if (s_.GameOverRunning) return;  // nothing pauses the game-over fill
-  s_.Paused = s_.PauseButton == PauseFace::Resting;
-  LookPaused(s_.Paused);
-  s_.SoftDrop = false;
+void TogglePause(GameState& s) {
+  if (s.GameOverRunning) return;  // nothing pauses the game-over fill
+  s.Paused = s.PauseButton == PauseFace::Resting;
+  LookPaused(s, s.Paused);
+  s.SoftDrop = false;
 }
 
-void Game::Pause() {
-  if (!s_.Paused) TogglePause();
+void Pause(GameState& s) {
+  if (!s.Paused) TogglePause(s);
 }
 
 // Paused, the well is covered and shows the high-score table; the name box hides and comes
 // back, without the keys, when the game resumes.
-void Game::LookPaused(bool paused) {
-  s_.PauseButton = paused ? PauseFace::Pressed : PauseFace::Resting;
-  s_.OverlayShown = s_.TableShown = paused;
-  if (paused) s_.NameBoxShown = false;
-  else if (s_.GameOver && s_.NewHighScore) s_.NameBoxShown = true;
+void LookPaused(GameState& s, bool paused) {
+  s.PauseButton = paused ? PauseFace::Pressed : PauseFace::Resting;
+  s.OverlayShown = s.TableShown = paused;
+  if (paused) s.NameBoxShown = false;
+  else if (s.GameOver && s.NewHighScore) s.NameBoxShown = true;
 }
 
 }  // namespace brixol

@@ -22,10 +22,9 @@ struct GameInside {
   // Brings the game's view up to date, as every input and every wait of play does.
   static void ShowChanges(Game& game) { game.ShowChanges(); }
 
-  // Steps of the rules.
+  // Steps of the game's rules (the rules of rules.h need no way in).
   static void ChooseNext(Game& game) { game.ChooseNext(); }
   static void SpawnPiece(Game& game) { game.SpawnPiece(); }
-  static void ClearLines(Game& game) { game.ClearLines(); }
   static void CheckTop(Game& game) { game.CheckTop(); }
 };
 

@@ -242,7 +242,7 @@ TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   h.KeyDown(d, 65);
   h.Click(d.okButton[0], 40, 14);
   h.Run();
-  ASSERT_EQ(h.game.Keys()[records::Action::MoveLeft], "65");  // the game plays it from now on
+  ASSERT_EQ(h.state.keys[records::Action::MoveLeft], "65");  // the game plays it from now on
 
   // In a game, A moves the piece left and the left arrow no longer does.
   int16_t column = 0;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/convert.h"
+#include "play/rules.h"
 #include "tests/rules_harness.h"
 
 namespace brixol::test {
@@ -64,7 +65,7 @@ class LineClear : public testing::Test {
     EXPECT_EQ(plat::NumberToText(h.state.Points), points);
     EXPECT_EQ(plat::NumberToText(h.state.Level), level);
   }
-  void ClearLines() { GameInside::ClearLines(h.game); }
+  void ClearLines() { brixol::ClearLines(h.state, GameInside::Cues(h.game)); }
 
   RulesHarness h;
 };
