@@ -18,12 +18,18 @@
 
 namespace {
 
+// The data folder the command line asks for, as it stands (nothing is made).
+std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
+  return brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 // Shows a recorded game in the main window until the viewer closes it. Reads and writes
-// no file but the recording.
+// no file but the recording; the player's own sounds are looked for in the data folder.
 int WatchRecording(const brixol::CommandLine& commandLine) {
   try {
     const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
     return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
+                                     DataFolderAsked(commandLine),
                                      [](brixol::ReplaySession& session, const records::Recording&) {
                                        try {
                                          session.Play();
@@ -49,19 +55,15 @@ int main(int argc, char** argv) {
   if (commandLine.action == Action::Watch) return WatchRecording(commandLine);
   if (commandLine.action != Action::Play) return brixol::Answer(commandLine);
   try {
-    // The display comes first: a game that cannot be shown makes no folder. The files'
-    // folder is entered next, before the single-copy lock and any file, so every file the
-    // game reads or writes, and the player's own sounds, are looked for there.
+    // The display comes first: a game that cannot be shown makes no folder. The data
+    // folder is made next, before the single-copy lock and any file, and handed to all
+    // that reads or writes the game's files or looks for the player's own sounds.
     plat::Runtime rt(plat::MakeSdlBackend());
-    std::string folderProblem;
-    const std::string folder =
-        brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!folder.empty()) {
-      folderProblem = brixol::EnterDataFolder(folder);
-      if (!folderProblem.empty()) std::fprintf(stderr, "brixol: %s\n", folderProblem.c_str());
-    }
+    const brixol::DataFolder folder = brixol::MakeDataFolder(DataFolderAsked(commandLine));
+    if (!folder.problem.empty()) std::fprintf(stderr, "brixol: %s\n", folder.problem.c_str());
     brixol::GameOptions options;
-    options.dataFolderProblem = folderProblem;
+    options.dataFolder = folder.path;
+    options.dataFolderProblem = folder.problem;
     options.seed = std::random_device{}();
     options.scale = commandLine.scale;
     brixol::GameSession session(rt, options);

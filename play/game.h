@@ -5,6 +5,7 @@
 // the few questions below, and a view, when the game has one, shows the state.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -39,6 +40,8 @@ class Game {
 
   // From now on the game shows in `view`. A game without a view plays unseen (tests).
   void ShowIn(const PlayView& view);
+  // Where the player's own sounds are looked for first (empty: the working folder).
+  void UseOwnSounds(const std::filesystem::path& folder) { cues_.SetOwnSoundsFolder(folder); }
 
   // --- Start-up -----------------------------------------------------------------------
   // The speed of every wait; the fall delay unscaled and the pause button at rest.

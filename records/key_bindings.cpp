@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "records/data_files.h"
 
 namespace records {
 namespace {
@@ -39,9 +40,10 @@ void SetDefaultKeys(KeyBindings& keys) {
   for (const ActionRow& row : kActions) keys[row.action] = std::to_string(row.defaultKey);
 }
 
-LoadReport LoadKeys(KeyBindings& keys, const std::string& path) {
+LoadReport LoadKeys(KeyBindings& keys, const std::filesystem::path& folder) {
+  const std::string path = kKeyFile.name;
   auto read = [&] {
-    plat::LineReader reader(path);
+    plat::LineReader reader(folder, path);
     KeyBindings read;
     for (std::string& line : read.texts) {
       line = reader.ReadLine(kLongestKeyLine);
@@ -52,17 +54,17 @@ LoadReport LoadKeys(KeyBindings& keys, const std::string& path) {
   auto makeAnew = [&] {
     SetDefaultKeys(keys);
     std::string error;
-    if (!plat::WriteLinesAtomically(path, Lines(keys), error)) {
+    if (!plat::WriteLinesAtomically(folder, path, Lines(keys), error)) {
       std::cerr << "brixol: " << path << " cannot be made anew (" << error << "); playing with the default keys\n";
     }
   };
-  return ReadOrMakeAnew({path, "key bindings", "the default keys"}, read, makeAnew, [&] { SetDefaultKeys(keys); });
+  return ReadOrMakeAnew(kKeyFile, folder, read, makeAnew, [&] { SetDefaultKeys(keys); });
 }
 
-bool SaveKeys(const KeyBindings& keys, const std::string& path) {
+bool SaveKeys(const KeyBindings& keys, const std::filesystem::path& folder) {
   std::string error;
-  if (plat::WriteLinesAtomically(path, Lines(keys), error)) return true;
-  std::cerr << "brixol: cannot save the keys (" << error << "); " << path << " is unchanged\n";
+  if (plat::WriteLinesAtomically(folder, kKeyFile.name, Lines(keys), error)) return true;
+  std::cerr << "brixol: cannot save the keys (" << error << "); " << kKeyFile.name << " is unchanged\n";
   return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,17 +36,17 @@ std::optional<int> KeyCodeOf(std::string_view text);
 // ("37", "39", "89", "88", "40", "32").
 void SetDefaultKeys(KeyBindings& keys);
 
-// Reads the six lines of the key file. A missing file is made anew with the defaults.
+// Reads the six lines of the key file in `folder`. A missing file is made anew with the defaults.
 // Damaged content (fewer than six lines, a line longer than 255 characters, or a line that
-// is not a whole number from 1 to 254) is first kept aside as path + ".damaged", then
+// is not a whole number from 1 to 254) is first kept aside as "keys.brx.damaged", then
 // the file is made anew with the defaults (a rewrite that fails is reported on stderr;
 // the defaults stay in memory). A file that is there but cannot be read is left alone:
 // the defaults are played and the report says the file must not be written. Lines after
 // the sixth are ignored.
-LoadReport LoadKeys(KeyBindings& keys, const std::string& path = "keys.brx");
+LoadReport LoadKeys(KeyBindings& keys, const std::filesystem::path& folder);
 
 // Writes the six bindings, one per CR LF line, replacing the file atomically. On failure
 // the old file stays, the reason goes to stderr and the result is false.
-bool SaveKeys(const KeyBindings& keys, const std::string& path = "keys.brx");
+bool SaveKeys(const KeyBindings& keys, const std::filesystem::path& folder);
 
 }  // namespace records

@@ -495,11 +495,12 @@ bool LoadRecording(const std::string& path, Recording& recording, std::string& e
   return true;
 }
 
-bool SaveRecording(const std::string& path, const Recording& recording, std::string& error) {
+bool SaveRecording(const std::filesystem::path& folder, const std::string& name, const Recording& recording,
+                   std::string& error) {
   std::vector<std::string> lines;
   std::istringstream in(FormatRecording(recording));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return plat::WriteLinesAtomically(path, lines, error);
+  return plat::WriteLinesAtomically(folder, name, lines, error);
 }
 
 }  // namespace records

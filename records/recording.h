@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,9 +157,11 @@ bool ParseRecording(const std::string& text, Recording& recording, std::string& 
 // Limits on what a recording may hold; larger files are refused as damaged.
 constexpr std::size_t kMostRecordingBytes = 64u << 20, kLongestRecordingLine = 4096, kMostInputs = 1'000'000;
 
-// The files.
+// The files: one the player names (from the working folder), and one of `folder` by its
+// name. A save replaces the file atomically; false with `error` on failure (the old file
+// stays).
 bool LoadRecording(const std::string& path, Recording& recording, std::string& error);
-// Replaces the file atomically; false with `error` on failure (the old file stays).
-bool SaveRecording(const std::string& path, const Recording& recording, std::string& error);
+bool SaveRecording(const std::filesystem::path& folder, const std::string& name, const Recording& recording,
+                   std::string& error);
 
 }  // namespace records

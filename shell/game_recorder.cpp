@@ -4,19 +4,19 @@
 #include <memory>
 #include <utility>
 
+#include "records/data_files.h"
+
 namespace brixol {
 
 namespace {
 
 // Moves a file to a new name (replacing what is there); a missing file leaves the target
 // missing too, so no recording stays at a place it no longer belongs to.
-void MoveDown(const std::string& from, const std::string& to) {
+void MoveDown(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) std::remove(to.c_str());
 }
 
 }  // namespace
-
-std::string GameRecorder::PlaceFile(int place) { return "place" + std::to_string(place) + ".replay"; }
 
 void GameRecorder::Begin(uint64_t calibrationCount) {
   records::Recording& r = record_;
@@ -74,23 +74,26 @@ void GameRecorder::WaitForSaves() {
 
 void GameRecorder::SaveLastGame() {
   lastGameSaved_ = true;
-  Later([recording = record_] {
+  Later([folder = dataFolder_, recording = record_] {
+    const records::DataFile& file = records::kLastGameFile;
     std::string error;
-    if (!records::SaveRecording(kLastGameFile, recording, error))
-      std::fprintf(stderr, "brixol: the last game was not kept: %s\n", error.c_str());
+    if (!records::SaveRecording(folder, file.name, recording, error))
+      std::fprintf(stderr, "brixol: the %s was not kept: %s\n", file.holds, error.c_str());
   });
 }
 
 void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
-  Later([place, haveLastGame, recording = record_] {
-    for (int i = 3; i > place; --i) MoveDown(PlaceFile(i - 1), PlaceFile(i));
+  Later([folder = dataFolder_, place, haveLastGame, recording = record_] {
+    for (int i = 3; i > place; --i)
+      MoveDown(folder / records::PlaceFile(i - 1).name, folder / records::PlaceFile(i).name);
+    const records::DataFile& file = records::PlaceFile(place);
     std::string error;
     if (!haveLastGame) {
-      std::remove(PlaceFile(place).c_str());
-    } else if (!records::SaveRecording(PlaceFile(place), recording, error)) {
-      std::fprintf(stderr, "brixol: the game of place %d was not kept: %s\n", place, error.c_str());
+      std::remove((folder / file.name).c_str());
+    } else if (!records::SaveRecording(folder, file.name, recording, error)) {
+      std::fprintf(stderr, "brixol: the %s was not kept: %s\n", file.holds, error.c_str());
     }
   });
 }

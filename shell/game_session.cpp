@@ -7,6 +7,7 @@
 #include "calibration/measure_speed.h"
 #include "platform/clock.h"
 #include "platform/text_file.h"
+#include "records/data_files.h"
 #include "records/key_bindings.h"
 #include "records/score_file.h"
 #include "shell/icon_menu.h"
@@ -15,8 +16,7 @@
 namespace brixol {
 namespace {
 
-std::string SavesFailText(const std::string& why) {
-  const std::string folder = plat::CurrentDirectory();
+std::string SavesFailText(const std::string& folder, const std::string& why) {
   return "Your high scores and keys cannot be saved in the folder " + (folder.empty() ? "/" : folder) + " (" + why +
          "). You can play, but changes will not be kept.";
 }
@@ -27,9 +27,10 @@ GameSession::GameSession(plat::Runtime& runtime, GameOptions options)
     : rt(runtime),
       windows(runtime, options.scale),
       game(runtime, options.seed),
-      recorder(runtime, game),
+      recorder(runtime, game, options.dataFolder),
       options_(std::move(options)) {
   game.ShowIn(windows.mainWindow.ViewForPlay());
+  game.UseOwnSounds(options_.dataFolder);
   windows.WireTitleBar([this] { QuitGame(); });
   WireMainWindow();
   WireRecorder();
@@ -64,21 +65,20 @@ bool GameSession::Startup() {
     toldSavesFail_ = true;
   } else {
     // Saves cut short by a killed game left their temporary files: no other copy is saving.
-    std::vector<std::string> saved = {kKeyFile, kScoreFile, GameRecorder::kLastGameFile};
-    for (int place = 1; place <= 3; ++place) saved.push_back(GameRecorder::PlaceFile(place));
-    plat::RemoveLeftoverTemporaries(saved);
-    const records::LoadReport keysRead = records::LoadKeys(keys, kKeyFile);
-    const records::LoadReport tableRead = records::LoadRecords(table, kScoreFile);
+    const std::filesystem::path& folder = options_.dataFolder;
+    plat::RemoveLeftoverTemporaries(folder, records::DataFileNames());
+    const records::LoadReport keysRead = records::LoadKeys(keys, folder);
+    const records::LoadReport tableRead = records::LoadRecords(table, folder);
     keysWritable_ = keysRead.Writable();
     tableWritable_ = tableRead.Writable();
     problems = keysRead.problem;
     if (!tableRead.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + tableRead.problem;
     // A folder the player cannot write to (read-only, full, not theirs) still plays: the
     // files are read, and the player learns now that changes will not be kept.
-    const std::string why = plat::FolderWriteProblem(".");
+    const std::string why = plat::FolderWriteProblem(folder);
     if (!why.empty() && (keysWritable_ || tableWritable_)) {
-      std::cerr << "brixol: cannot write in " << plat::CurrentDirectory() << ": " << why << "\n";
-      problems += (problems.empty() ? "" : "\n\n") + SavesFailText(why);
+      std::cerr << "brixol: cannot write in " << folder.string() << ": " << why << "\n";
+      problems += (problems.empty() ? "" : "\n\n") + SavesFailText(folder.string(), why);
       toldSavesFail_ = true;
     }
   }
@@ -90,15 +90,15 @@ bool GameSession::Startup() {
   return true;
 }
 
-bool GameSession::SaveTable() { return !tableWritable_ || records::SaveRecords(game.Table(), kScoreFile); }
+bool GameSession::SaveTable() { return !tableWritable_ || records::SaveRecords(game.Table(), options_.dataFolder); }
 
-bool GameSession::SaveKeys() { return !keysWritable_ || records::SaveKeys(keys, kKeyFile); }
+bool GameSession::SaveKeys() { return !keysWritable_ || records::SaveKeys(keys, options_.dataFolder); }
 
 void GameSession::TellSavesFail() {
   if (toldSavesFail_) return;
   toldSavesFail_ = true;
-  std::string why = plat::FolderWriteProblem(".");
-  rt.MsgBox(SavesFailText(why.empty() ? "the save failed" : why), "BRIXOL");
+  std::string why = plat::FolderWriteProblem(options_.dataFolder);
+  rt.MsgBox(SavesFailText(options_.dataFolder.string(), why.empty() ? "the save failed" : why), "BRIXOL");
 }
 
 // Every wait of play is scaled by the start-up count: the game's speed factor and the

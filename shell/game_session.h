@@ -2,6 +2,7 @@
 // player's files, and the handlers that join them.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -24,7 +25,11 @@ struct GameOptions {
   std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
   // Every window shows this many times larger (1 to 4); 0: the display decides.
   int scale = 0;
-  // Set when the folder for the files could not be made or entered: what the player is
+  // The data folder: where the data files (records/data_files.h) are kept and the
+  // player's own sounds are found. Messages name it as given; the game is given an
+  // absolute path. Empty: the working folder (tests).
+  std::filesystem::path dataFolder;
+  // Set when the folder for the files could not be made or used: what the player is
   // told. No file is then read or written; the game plays with the defaults.
   std::string dataFolderProblem;
 };
@@ -43,9 +48,6 @@ class GameSession {
   // False when a save was tried and failed (the old file stays).
   bool SaveTable();
   bool SaveKeys();
-
-  static constexpr const char* kKeyFile = "keys.brx";
-  static constexpr const char* kScoreFile = "sco.brx";
 
   plat::Runtime& rt;
   Windows windows;

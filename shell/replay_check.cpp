@@ -33,6 +33,7 @@ std::vector<Figure> Figures(const records::GameResult& got, const records::GameR
 
 int PlayRecordingFile(const std::string& path, std::ostream& err,
                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
+                      const std::filesystem::path& soundsFolder,
                       const std::function<int(ReplaySession&, const records::Recording&)>& play) {
   records::Recording recording;
   std::string error;
@@ -41,7 +42,7 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
     return 2;
   }
   const std::unique_ptr<plat::Runtime> rt = makeRuntime();
-  ReplaySession session(*rt, recording, scale, speed);
+  ReplaySession session(*rt, recording, {.scale = scale, .speed = speed, .soundsFolder = soundsFolder});
   const std::string why = session.Start();
   if (!why.empty()) {
     err << "brixol: " << path << ": " << why << "\n";
@@ -52,7 +53,7 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
 
 int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto headless = [] { return plat::MakeHeadlessRuntime(true).rt; };
-  return PlayRecordingFile(path, err, headless, 0, 1, [&](ReplaySession& session, const records::Recording& recording) {
+  return PlayRecordingFile(path, err, headless, 0, 1, {}, [&](ReplaySession& session, const records::Recording& recording) {
     const records::GameResult got = session.Play();
     int status = 0;
     for (const Figure& f : Figures(got, recording.result)) {

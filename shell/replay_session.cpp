@@ -12,9 +12,14 @@ constexpr uint64_t kUnusedSeed = 1;
 
 }  // namespace
 
-ReplaySession::ReplaySession(plat::Runtime& runtime, const records::Recording& recording, int scale, double speed)
-    : rt(runtime), windows(runtime, scale), game(runtime, kUnusedSeed), recording_(recording), speed_(speed) {
+ReplaySession::ReplaySession(plat::Runtime& runtime, const records::Recording& recording, ReplayOptions options)
+    : rt(runtime),
+      windows(runtime, options.scale),
+      game(runtime, kUnusedSeed),
+      recording_(recording),
+      speed_(options.speed) {
   game.ShowIn(windows.mainWindow.ViewForPlay());
+  game.UseOwnSounds(options.soundsFolder);
   windows.WireTitleBar([this] { rt.EndProgram(); });
   WireViewer();
 }

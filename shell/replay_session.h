@@ -1,6 +1,7 @@
 // Watching a recorded game: the windows and a game that plays the recording again. Nothing
 // is measured, read or written; the player's input only pauses watching.
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "platform/runtime.h"
@@ -10,10 +11,15 @@
 
 namespace brixol {
 
+struct ReplayOptions {
+  int scale = 0;      // as GameOptions::scale
+  double speed = 1;   // the replay plays 1 to 16 times as fast
+  std::filesystem::path soundsFolder;  // the player's own sounds (empty: the working folder)
+};
+
 class ReplaySession {
  public:
-  // `scale`: as GameOptions::scale; `speed`: the replay plays 1 to 16 times as fast.
-  ReplaySession(plat::Runtime& rt, const records::Recording& recording, int scale, double speed);
+  ReplaySession(plat::Runtime& rt, const records::Recording& recording, ReplayOptions options);
 
   // Shows the main window ready for the recording. Empty when it can be played; otherwise
   // why not (nothing was shown). Takes no single-copy lock: a replay may be watched beside

@@ -96,6 +96,8 @@ TEST(CommandLine, RecordedGamesAreWatchedOrChecked) {
 TEST(CommandLine, TheHelpOpensWithTheUsageLineAndNamesEveryOption) {
   const std::string help = HelpText();
   EXPECT_EQ(help.substr(0, help.find('\n')), UsageLine());
+  EXPECT_EQ(UsageLine(), "Usage: brixol [--help] [--version] [--scale N] [--data-dir DIR] [--desktop]"
+                         " [--replay FILE [--speed N] | --check FILE]");
   for (const char* option : {"--help", "--version", "--scale", "--data-dir", "--desktop", "--replay", "--speed", "--check"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
@@ -122,26 +124,48 @@ TEST(CommandLine, TheFilesFolderComesFromTheOptionsAndTheDesktopsVariables) {
   }
 }
 
-TEST(CommandLine, TheFilesFolderIsMadeAndEnteredOrSaysWhyNot) {
+// The folder is made and handed on as an absolute path (links resolved, as the system
+// names it); the working folder never changes.
+TEST(CommandLine, TheFilesFolderIsMadeAndHandedOnOrSaysWhyNot) {
   namespace fs = std::filesystem;
   const fs::path old = fs::current_path();
   const fs::path base = fs::temp_directory_path() / ("brixol-folder-" + std::to_string(::getpid()));
   fs::remove_all(base);
-  EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");
-  EXPECT_EQ(fs::current_path(), base / "a/b");
+  const DataFolder made = MakeDataFolder((base / "a/b").string());
+  EXPECT_EQ(made.problem, "");
+  EXPECT_EQ(made.path, fs::canonical(base / "a/b"));
+  EXPECT_EQ(fs::current_path(), old);
   // Made for the player alone, parents and all, whatever the umask lets others have.
-  for (const fs::path& made : {base, base / "a", base / "a/b"})
-    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  for (const fs::path& folder : {base, base / "a", base / "a/b"})
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
   const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
   fs::permissions(base / "a/b", shared);
-  EXPECT_EQ(EnterDataFolder((base / "a/b").string()), "");  // already there
+  EXPECT_EQ(MakeDataFolder((base / "a/b").string()).problem, "");  // already there
   EXPECT_EQ(fs::status(base / "a/b").permissions(), shared) << "a folder that is there keeps its permissions";
-  std::ofstream((base / "file").string()) << "x";
-  const std::string problem = EnterDataFolder((base / "file/c").string());
-  EXPECT_NE(problem.find((base / "file/c").string()), std::string::npos) << problem;
-  EXPECT_NE(problem.find("cannot be used"), std::string::npos) << problem;
-  EXPECT_EQ(fs::current_path(), base / "a/b");  // a failure stays where it was
+  // A link to the folder, and a relative name, stand for the folder the link leads to.
+  fs::create_directory_symlink(base / "a/b", base / "link");
+  EXPECT_EQ(MakeDataFolder((base / "link").string()).path, made.path);
+  fs::current_path(base);
+  EXPECT_EQ(MakeDataFolder("a/./b/").path, made.path);
   fs::current_path(old);
+  // From a terminal: the working folder, by its absolute path.
+  EXPECT_EQ(MakeDataFolder(""), (DataFolder{fs::current_path(), ""}));
+
+  std::ofstream((base / "file").string()) << "x";
+  for (const fs::path& unusable : {base / "file/c", base / "file"}) {
+    const DataFolder refused = MakeDataFolder(unusable.string());
+    EXPECT_NE(refused.problem.find("The folder " + unusable.string() + " cannot be used (Not a directory)"),
+              std::string::npos) << refused.problem;
+    EXPECT_EQ(refused.path, fs::path()) << unusable;
+  }
+  // One the player may not enter is refused as entering it was. (Root enters any.)
+  fs::create_directory(base / "closed");
+  fs::permissions(base / "closed", fs::perms::owner_read | fs::perms::owner_write);
+  if (::geteuid() != 0) {
+    EXPECT_NE(MakeDataFolder((base / "closed").string()).problem.find("cannot be used (Permission denied)"),
+              std::string::npos);
+  }
+  EXPECT_EQ(fs::current_path(), old);  // a failure stays where it was
   fs::remove_all(base);
 }
 

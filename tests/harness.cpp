@@ -54,8 +54,9 @@ TempDir::~TempDir() {
 
 namespace {
 
-GameOptions OptionsFor(uint64_t count, uint64_t seed, const std::string& folderProblem) {
+GameOptions OptionsFor(uint64_t count, uint64_t seed, const std::filesystem::path& folder, const std::string& folderProblem) {
   GameOptions o;
+  o.dataFolder = folder;
   o.dataFolderProblem = folderProblem;
   o.seed = seed;
   o.instanceLock.clear();
@@ -66,7 +67,7 @@ GameOptions OptionsFor(uint64_t count, uint64_t seed, const std::string& folderP
 }  // namespace
 
 Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string& folderProblem)
-    : session(std::make_unique<GameSession>(rt, OptionsFor(count, seed, folderProblem))),
+    : session(std::make_unique<GameSession>(rt, OptionsFor(count, seed, dir.Path(), folderProblem))),
       windows(session->windows),
       mainWindow(windows.mainWindow),
       game(session->game),

@@ -1,5 +1,6 @@
-// Scenario tests play the real game on the headless back end: a fresh working folder, a
-// fixed seed and calibration count, and input scripted at chosen passes of the pump.
+// Scenario tests play the real game on the headless back end: a fresh folder (the data
+// folder, and the working folder meanwhile), a fixed seed and calibration count, and input
+// scripted at chosen passes of the pump.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ std::unique_ptr<Harness> StartWith(const Table& t) {
     file.HighScores[k] = t.scores[k - 1];
     file.HighNames[k] = t.names[k - 1];
   }
-  EXPECT_TRUE(records::SaveRecords(file));
+  EXPECT_TRUE(records::SaveRecords(file, h->dir.Path()));
   EXPECT_TRUE(h->session->Startup());
   return h;
 }

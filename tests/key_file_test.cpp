@@ -95,7 +95,7 @@ TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
     fs::remove("keys.brx.damaged");
     if (c.file) WriteBytes("keys.brx", *c.file);
     records::KeyBindings keys = Stale();
-    const records::LoadReport report = records::LoadKeys(keys);
+    const records::LoadReport report = records::LoadKeys(keys, dir_.Path());
     EXPECT_EQ(Texts(keys), c.expected) << c.what;
     EXPECT_EQ(ReadBytes("keys.brx"), c.recovered ? kDefaultFile : *c.file) << c.what;
     EXPECT_EQ(report.outcome, c.recovered ? records::LoadReport::Outcome::Made : records::LoadReport::Outcome::Read)
@@ -114,7 +114,7 @@ TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
 TEST_F(KeyFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
   fs::create_directory("keys.brx");
   records::KeyBindings keys = Stale();
-  records::LoadKeys(keys);
+  records::LoadKeys(keys, dir_.Path());
   EXPECT_EQ(Texts(keys), kDefaultKeys);
   EXPECT_TRUE(fs::is_directory("keys.brx"));
 }
@@ -131,7 +131,7 @@ TEST_F(KeyFileTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
     fs::remove_all("keys.brx");
     c.make();
     records::KeyBindings keys = Stale();
-    const records::LoadReport report = records::LoadKeys(keys);
+    const records::LoadReport report = records::LoadKeys(keys, dir_.Path());
     EXPECT_EQ(Texts(keys), kDefaultKeys) << c.what;
     EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable) << c.what;
     EXPECT_FALSE(report.Writable()) << c.what;
@@ -146,10 +146,10 @@ TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
   records::SetDefaultKeys(keys);
   keys[records::Action::MoveLeft] = " 37";
   keys[records::Action::TurnLeft] = "65";
-  ASSERT_TRUE(records::SaveKeys(keys));
+  ASSERT_TRUE(records::SaveKeys(keys, dir_.Path()));
   EXPECT_EQ(ReadBytes("keys.brx"), " 37\r\n39\r\n65\r\n88\r\n40\r\n32\r\n");
   records::KeyBindings loaded = Stale();
-  records::LoadKeys(loaded);
+  records::LoadKeys(loaded, dir_.Path());
   EXPECT_EQ(Texts(loaded), Texts(keys));
 }
 
@@ -160,7 +160,7 @@ TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
 
   fs::create_directory("keys.brx");  // the target itself is a folder
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(records::SaveKeys(keys));
+  EXPECT_FALSE(records::SaveKeys(keys, dir_.Path()));
   ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
   EXPECT_TRUE(fs::is_directory("keys.brx"));
   fs::remove("keys.brx");
@@ -169,7 +169,7 @@ TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
   ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
   {
     brixol::test::NoFreeFileDescriptors exhausted;
-    EXPECT_FALSE(records::SaveKeys(keys));
+    EXPECT_FALSE(records::SaveKeys(keys, dir_.Path()));
   }
   ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
   EXPECT_EQ(ReadBytes("keys.brx"), kDefaultFile);

@@ -87,10 +87,10 @@ TEST(MainWindow, StartUpReadsTheFilesIntoTheBindingsAndTheTable) {
   records::HighScoreTable t;
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
-  ASSERT_TRUE(records::SaveRecords(t));
+  ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
   ASSERT_TRUE(h.session->Startup());
-  EXPECT_EQ(h.session->keys[records::Action::MoveLeft], "65");
-  EXPECT_EQ(h.session->keys[records::Action::HardDrop], "13");
+  EXPECT_EQ(h.state.keys[records::Action::MoveLeft], "65");
+  EXPECT_EQ(h.state.keys[records::Action::HardDrop], "13");
   EXPECT_EQ(h.mainWindow.tableNames[1].Caption(), "Ann");
   EXPECT_EQ(h.mainWindow.tableScores[3].Caption(), "300");
 }
@@ -105,7 +105,7 @@ TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
   EXPECT_TRUE(h.rt.Ended());
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
   records::HighScoreTable read;
-  records::LoadRecords(read);
+  records::LoadRecords(read, h.dir.Path());
   EXPECT_EQ(read.HighNames[1], "Zed");
   EXPECT_EQ(read.HighScores[1], "90");
 }

@@ -54,7 +54,7 @@ TEST(NameBox, TypingAndPastingKeepOutSpacesStrangersAndAnEighthCharacter) {
     h.Run();
     ASSERT_TRUE(h.rt.Ended());
     records::HighScoreTable read;
-    records::LoadRecords(read);
+    records::LoadRecords(read, h.dir.Path());
     EXPECT_EQ(read.HighNames[1], entered);
     EXPECT_EQ(read.HighScores[1], "0");
   }

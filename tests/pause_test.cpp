@@ -229,7 +229,7 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
       records::HighScoreTable t;
       t.HighScores = {"", "500", "400", "300"};
       t.HighNames = {"", "Ann", "Bob", "Cy"};
-      ASSERT_TRUE(records::SaveRecords(t));
+      ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
     }
     ASSERT_TRUE(h.session->Startup());
     h.Deadline();
@@ -298,7 +298,7 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   records::HighScoreTable t;
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
-  ASSERT_TRUE(records::SaveRecords(t));
+  ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
   ASSERT_TRUE(h.session->Startup());
   h.KeyDown(h.mainWindow, kKeyPause);
   h.Run();

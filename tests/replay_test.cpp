@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless_backend.h"
+#include "records/data_files.h"
 #include "records/recording.h"
 #include "shell/game_recorder.h"
 #include "shell/replay_check.h"
@@ -200,24 +201,24 @@ TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
   h.session->recorder.WaitForSaves();
 
   // The first game took the first place; the last game is the one that followed.
-  const std::string first = ReadBytes(GameRecorder::PlaceFile(1));
+  const std::string first = ReadBytes(records::PlaceFile(1).name);
   EXPECT_NE(first.find("\r\n- name AMY\r\n"), std::string::npos);
   EXPECT_NE(first.find("\r\nend "), std::string::npos);
   EXPECT_NE(first.find(" game-over\r\n"), std::string::npos);
   EXPECT_NE(first.find(" pad-down "), std::string::npos);
   std::string out, err;
-  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 0) << out << err;
+  EXPECT_EQ(Check(records::PlaceFile(1).name, &out, &err), 0) << out << err;
   EXPECT_NE(out.find("points " + points + "\n"), std::string::npos) << out;
   EXPECT_NE(out.find("the game ends as recorded"), std::string::npos) << out;
-  EXPECT_EQ(Check(GameRecorder::kLastGameFile, &out, &err), 0) << out << err;
+  EXPECT_EQ(Check(records::kLastGameFile.name, &out, &err), 0) << out << err;
 
   // A recording whose end does not match the game is reported, naming what differs.
-  ReplaceLine(GameRecorder::PlaceFile(1), "points", "points 1" + points);
-  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 1);
+  ReplaceLine(records::PlaceFile(1).name, "points", "points 1" + points);
+  EXPECT_EQ(Check(records::PlaceFile(1).name, &out, &err), 1);
   EXPECT_NE(err.find("points " + points + ", recorded 1" + points), std::string::npos) << err;
   // One whose speed does not fit its calibration cannot be played.
-  ReplaceLine(GameRecorder::PlaceFile(1), "speed-factor", "speed-factor 3174");
-  EXPECT_EQ(Check(GameRecorder::PlaceFile(1), &out, &err), 2);
+  ReplaceLine(records::PlaceFile(1).name, "speed-factor", "speed-factor 3174");
+  EXPECT_EQ(Check(records::PlaceFile(1).name, &out, &err), 2);
   EXPECT_EQ(err, "brixol: place1.replay: the recording's speed factor does not fit its calibration count\n");
   // One that cannot be read says where and why.
   WriteBytes("broken.replay", "brixol replay 1\r\ncalibration -5\r\n");
@@ -245,7 +246,7 @@ TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
   h.session->recorder.WaitForSaves();
   records::Recording second;
   std::string error;
-  ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, second, error)) << error;
+  ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, second, error)) << error;
 
   EXPECT_EQ(finished[0].result.ending, Ending::NewGame);
   EXPECT_EQ(finished[0].start.startPass + finished[0].result.endPass, restartPass);
@@ -256,16 +257,16 @@ TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
   EXPECT_EQ(second.inputs[0].kind, Kind::KeyDown);
 
   std::string errorSave;
-  ASSERT_TRUE(records::SaveRecording("first.replay", finished[0], errorSave)) << errorSave;
+  ASSERT_TRUE(records::SaveRecording(h.dir.Path(), "first.replay", finished[0], errorSave)) << errorSave;
   std::string out, err;
   EXPECT_EQ(Check("first.replay", &out, &err), 0) << out << err;
-  EXPECT_EQ(Check(GameRecorder::kLastGameFile, &out, &err), 0) << out << err;
+  EXPECT_EQ(Check(records::kLastGameFile.name, &out, &err), 0) << out << err;
 }
 
 TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
   // Games without input end at once; on the empty table each takes the first place.
   Harness h(200, 1, /*startUp=*/false);
-  WriteBytes(GameRecorder::PlaceFile(2), "left from another table");
+  WriteBytes(records::PlaceFile(2).name, "left from another table");
   WriteBytes("last.replay.tmpAbC123", "a save cut short");
   ASSERT_TRUE(h.session->Startup());
   EXPECT_FALSE(std::filesystem::exists("last.replay.tmpAbC123"));
@@ -281,11 +282,11 @@ TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
 
   EXPECT_EQ(h.state.table.HighNames[1], "BOB");
   EXPECT_EQ(h.state.table.HighNames[2], "ANN");
-  EXPECT_NE(ReadBytes(GameRecorder::PlaceFile(1)).find("\r\n- name BOB\r\n"), std::string::npos);
-  EXPECT_NE(ReadBytes(GameRecorder::PlaceFile(2)).find("\r\n- name ANN\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(records::PlaceFile(1).name).find("\r\n- name BOB\r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(records::PlaceFile(2).name).find("\r\n- name ANN\r\n"), std::string::npos);
   // The third place holds no game of this table: the stray file went with its place.
-  EXPECT_FALSE(std::filesystem::exists(GameRecorder::PlaceFile(3)));
-  for (int place : {1, 2}) EXPECT_EQ(Check(GameRecorder::PlaceFile(place)), 0) << place;
+  EXPECT_FALSE(std::filesystem::exists(records::PlaceFile(3).name));
+  for (int place : {1, 2}) EXPECT_EQ(Check(records::PlaceFile(place).name), 0) << place;
 }
 
 TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
@@ -296,7 +297,7 @@ TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
   h.session->recorder.WaitForSaves();
   records::Recording recording;
   std::string error;
-  ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, recording, error)) << error;
+  ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, recording, error)) << error;
   ASSERT_FALSE(recording.inputs.empty());
   // Paused at its first input and never resumed, the game cannot top out: the replay stops
   // where the recording says the game ended, however far off that is.
@@ -304,7 +305,7 @@ TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
   pause.pass = recording.inputs[0].pass;
   recording.inputs.insert(recording.inputs.begin(), pause);
   recording.result.endPass = uint64_t{1} << 60;
-  ASSERT_TRUE(records::SaveRecording("paused.replay", recording, error)) << error;
+  ASSERT_TRUE(records::SaveRecording(h.dir.Path(), "paused.replay", recording, error)) << error;
   std::string out, err;
   EXPECT_EQ(Check("paused.replay", &out, &err), 1);
   EXPECT_NE(err.find("ending unfinished, recorded game-over"), std::string::npos) << err;
@@ -331,11 +332,11 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
     h.Run();
     h.session->recorder.WaitForSaves();
     std::string error;
-    ASSERT_TRUE(records::LoadRecording(GameRecorder::kLastGameFile, recording, error)) << error;
+    ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, recording, error)) << error;
   }
   TempDir dir;
   plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
-  ReplaySession session(*headless.rt, recording, 0, 1);
+  ReplaySession session(*headless.rt, recording, {});
   ASSERT_EQ(session.Start(), "");
   plat::Runtime& rt = *headless.rt;
 

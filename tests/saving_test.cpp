@@ -37,7 +37,7 @@ TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   ASSERT_TRUE(h.rt.Ended());
   EXPECT_EQ(fs::symlink_status("keys.brx").type(), fs::file_type::fifo);
   records::HighScoreTable read;
-  records::LoadRecords(read);
+  records::LoadRecords(read, h.dir.Path());
   EXPECT_EQ(read.HighNames[1], "Zed");
   EXPECT_EQ(h.backend.messages.size(), 1u);  // once
 }
@@ -57,7 +57,7 @@ TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
   h.Run();
   ASSERT_FALSE(h.rt.Ended());  // nobody closed the game
   records::HighScoreTable read;
-  records::LoadRecords(read);
+  records::LoadRecords(read, h.dir.Path());
   EXPECT_EQ(read.HighNames[1], "AMY");
   EXPECT_EQ(read.HighScores[1], "0");
 }

@@ -135,7 +135,7 @@ TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
     fs::remove("sco.brx.damaged");
     if (c.file) WriteBytes("sco.brx", *c.file);
     records::HighScoreTable table = Stale();
-    const records::LoadReport report = records::LoadRecords(table);
+    const records::LoadReport report = records::LoadRecords(table, dir_.Path());
     EXPECT_EQ(TextsOf(table), c.expected) << c.what;
     EXPECT_EQ(ReadBytes("sco.brx"), c.recovered ? kDefaultFile : *c.file) << c.what;
     EXPECT_TRUE(report.Writable()) << c.what;
@@ -152,7 +152,7 @@ TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
 TEST_F(ScoreFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
   fs::create_directory("sco.brx");
   records::HighScoreTable table = Stale();
-  const records::LoadReport report = records::LoadRecords(table);
+  const records::LoadReport report = records::LoadRecords(table, dir_.Path());
   EXPECT_EQ(TextsOf(table), kDefaultTexts);
   EXPECT_TRUE(fs::is_directory("sco.brx"));
   EXPECT_FALSE(report.Writable());
@@ -162,7 +162,7 @@ TEST_F(ScoreFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
 TEST_F(ScoreFileTest, AFifoIsNeitherWaitedOnNorWrittenOver) {
   ASSERT_EQ(::mkfifo("sco.brx", 0600), 0);
   records::HighScoreTable table = Stale();
-  const records::LoadReport report = records::LoadRecords(table);
+  const records::LoadReport report = records::LoadRecords(table, dir_.Path());
   EXPECT_EQ(TextsOf(table), kDefaultTexts);
   EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable);
   EXPECT_EQ(fs::symlink_status("sco.brx").type(), fs::file_type::fifo);
@@ -170,13 +170,13 @@ TEST_F(ScoreFileTest, AFifoIsNeitherWaitedOnNorWrittenOver) {
 
 TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {
   const records::HighScoreTable table = TableOf({"1200", "80", "0", "ANNA", "", "-"});
-  ASSERT_TRUE(records::SaveRecords(table));
+  ASSERT_TRUE(records::SaveRecords(table, dir_.Path()));
   EXPECT_EQ(TextsOf(table), (Texts{"1200", "80", "0", "ANNA", "", "-"}));  // saved a copy
   EXPECT_EQ(ReadBytes("sco.brx"),
             "  49  50  48  48  32  32  32\r\n  56  48  32  32  32  32  32\r\n" + kScoreLine +
                 "\r\n  65  78  78  65  32  32  32\r\n" + kSpacesLine + "\r\n" + kNameLine + "\r\n");
   records::HighScoreTable loaded = Stale();
-  records::LoadRecords(loaded);
+  records::LoadRecords(loaded, dir_.Path());
   EXPECT_EQ(TextsOf(loaded), TextsOf(table));
 }
 
@@ -185,7 +185,7 @@ TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
   ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
   {
     brixol::test::NoFreeFileDescriptors exhausted;  // the temporary file cannot be made
-    EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"})));
+    EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"}), dir_.Path()));
   }
   brixol::test::ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the high scores", "sco.brx");
   EXPECT_EQ(ReadBytes("sco.brx"), kDefaultFile);

@@ -82,11 +82,11 @@ TEST_F(TextFileTest, ALineLongerThanTheLimitIsRefusedWithoutReadingItAll) {
 TEST_F(TextFileTest, WriteLinesAtomicallyReplacesTheFileWithCrLfLines) {
   WriteBytes("f.txt", "old contents that are longer than the new ones\r\n");
   std::string error;
-  ASSERT_TRUE(plat::WriteLinesAtomically("f.txt", {"37", "", "\xE9t\xE9"}, error)) << error;
+  ASSERT_TRUE(plat::WriteLinesAtomically(dir_.Path(), "f.txt", {"37", "", "\xE9t\xE9"}, error)) << error;
   EXPECT_EQ(ReadBytes("f.txt"), "37\r\n\r\n\xE9t\xE9\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"f.txt"});
 
-  ASSERT_TRUE(plat::WriteLinesAtomically("new.txt", {}, error)) << error;
+  ASSERT_TRUE(plat::WriteLinesAtomically(dir_.Path(), "new.txt", {}, error)) << error;
   EXPECT_EQ(ReadBytes("new.txt"), "");
 }
 
@@ -104,7 +104,7 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     {
       std::optional<brixol::test::NoFreeFileDescriptors> exhausted;
       if (c.noDescriptors) exhausted.emplace();
-      written = plat::WriteLinesAtomically(c.path, {"new"}, error);
+      written = plat::WriteLinesAtomically(dir_.Path(), c.path, {"new"}, error);
     }
     EXPECT_FALSE(written) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
@@ -122,7 +122,7 @@ TEST_F(TextFileTest, APlantedLinkCannotRedirectASave) {
   WriteBytes("kept.txt", "old\r\n");
   fs::create_symlink("victim.txt", "kept.txt.tmp" + std::to_string(::getpid()));
   std::string error;
-  ASSERT_TRUE(plat::WriteLinesAtomically("kept.txt", {"new"}, error)) << error;
+  ASSERT_TRUE(plat::WriteLinesAtomically(dir_.Path(), "kept.txt", {"new"}, error)) << error;
   EXPECT_EQ(ReadBytes("victim.txt"), "precious\r\n");
   EXPECT_FALSE(fs::is_symlink("kept.txt"));
   EXPECT_EQ(ReadBytes("kept.txt"), "new\r\n");
@@ -138,7 +138,7 @@ TEST_F(TextFileTest, LeftoverTemporariesOfASaveAreRemovedAndNothingElse) {
   for (const auto& name : others) WriteBytes(name, "keep");
   fs::create_directory("sco.brx.tmpFolder");  // not a file: left alone
   fs::create_symlink("sco.brx", "sco.brx.tmpLinkXy");  // not a plain file: left alone
-  plat::RemoveLeftoverTemporaries({"sco.brx"});
+  plat::RemoveLeftoverTemporaries(dir_.Path(), {"sco.brx"});
   std::vector<std::string> expected = others;
   expected.push_back("sco.brx.tmpFolder");
   expected.push_back("sco.brx.tmpLinkXy");
@@ -154,7 +154,7 @@ TEST_F(TextFileTest, LeftoverTemporariesOfSeveralSavesAreRemovedInOneCall) {
   for (const char* name : {"sco.brx.tmpAb3xYz", "keys.brx.tmp12345", "elsewhere/last.real.tmpQw7eRt"}) WriteBytes(name, "partial");
   WriteBytes("place1.replay.tmpAb3xYz", "keep");
   WriteBytes("elsewhere/keys.brx.tmpAb3xYz", "keep");  // not beside the keys file
-  plat::RemoveLeftoverTemporaries({"sco.brx", "keys.brx", "last.replay"});
+  plat::RemoveLeftoverTemporaries(dir_.Path(), {"sco.brx", "keys.brx", "last.replay"});
   EXPECT_EQ(Entries(), (std::vector<std::string>{"elsewhere", "last.replay", "place1.replay.tmpAb3xYz"}));
   EXPECT_TRUE(fs::exists("elsewhere/keys.brx.tmpAb3xYz"));
   EXPECT_FALSE(fs::exists("elsewhere/last.real.tmpQw7eRt"));
@@ -164,10 +164,10 @@ TEST_F(TextFileTest, KeepAsideMovesTheFileBesideItselfReplacingAnOlderCopy) {
   WriteBytes("sco.brx", "damaged now");
   WriteBytes("sco.brx.damaged", "damaged before");
   std::string error;
-  ASSERT_TRUE(plat::KeepAside("sco.brx", error)) << error;
+  ASSERT_TRUE(plat::KeepAside(dir_.Path(), "sco.brx", error)) << error;
   EXPECT_EQ(ReadBytes("sco.brx.damaged"), "damaged now");
   EXPECT_FALSE(fs::exists("sco.brx"));
-  EXPECT_FALSE(plat::KeepAside("missing.brx", error));
+  EXPECT_FALSE(plat::KeepAside(dir_.Path(), "missing.brx", error));
   EXPECT_FALSE(error.empty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(TextFileTest, WriteThroughALinkKeepsTheLinkAndThePermissions) {
     }
     fs::create_symlink(c.linkText, c.link);
     std::string error;
-    ASSERT_TRUE(plat::WriteLinesAtomically(c.link, {"new"}, error)) << c.what << ": " << error;
+    ASSERT_TRUE(plat::WriteLinesAtomically(dir_.Path(), c.link, {"new"}, error)) << c.what << ": " << error;
     EXPECT_TRUE(fs::is_symlink(c.link)) << c.what;
     EXPECT_EQ(fs::read_symlink(c.link).string(), c.linkText) << c.what;
     EXPECT_EQ(ReadBytes(c.target), "new\r\n") << c.what;
@@ -211,9 +211,41 @@ TEST_F(TextFileTest, WriteKeepsThePermissionsOfThePlainFileItReplaces) {
   WriteBytes("f.txt", "old\r\n");
   fs::permissions("f.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   std::string error;
-  ASSERT_TRUE(plat::WriteLinesAtomically("f.txt", {"new"}, error)) << error;
+  ASSERT_TRUE(plat::WriteLinesAtomically(dir_.Path(), "f.txt", {"new"}, error)) << error;
   EXPECT_EQ(fs::status("f.txt").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file of a folder is reached from any working folder, and what is said about it names
+// it as the game calls it, not by the folder's path.
+TEST_F(TextFileTest, AFolderIsReachedFromElsewhereAndItsFilesAreNamedAsTheyAreCalled) {
+  const fs::path folder = dir_.Path() / "data";
+  fs::create_directories(folder / "sub");
+  fs::create_directory("working");
+  fs::current_path("working");
+  WriteBytes((folder / "sco.brx.tmpAb3xYz").string(), "partial");
+  WriteBytes("sco.brx.tmpAb3xYz", "not the folder's");
+
+  std::string error;
+  ASSERT_TRUE(plat::WriteLinesAtomically(folder, "sco.brx", {"37"}, error)) << error;
+  EXPECT_EQ(ReadBytes((folder / "sco.brx").string()), "37\r\n");
+  plat::LineReader reader(folder, "sco.brx");
+  EXPECT_EQ(reader.ReadLine(), "37");
+  try {
+    reader.ReadLine();
+    ADD_FAILURE() << "read past the end";
+  } catch (const plat::RuntimeError& e) {
+    EXPECT_STREQ(e.what(), "Input past end of file: sco.brx");
+  }
+  EXPECT_FALSE(plat::WriteLinesAtomically(folder, "sub", {"x"}, error));
+  EXPECT_EQ(error, "cannot replace sub: Is a directory");
+  EXPECT_FALSE(plat::KeepAside(folder, "missing.brx", error));
+  EXPECT_EQ(error, "cannot keep aside missing.brx: No such file or directory");
+  plat::RemoveLeftoverTemporaries(folder, {"sco.brx"});
+  EXPECT_FALSE(fs::exists(folder / "sco.brx.tmpAb3xYz"));
+  EXPECT_EQ(plat::FolderWriteProblem(folder), "");
+  EXPECT_EQ(ReadBytes("sco.brx.tmpAb3xYz"), "not the folder's");
+  EXPECT_EQ(fs::current_path(), dir_.Path() / "working");
 }
 
 TEST_F(TextFileTest, CurrentDirectoryHasNoTrailingSeparator) {

@@ -39,7 +39,7 @@ void Require(bool ok, const std::string& what) {
 void Keep(const records::Recording& recording, const std::string& name) {
   std::string error;
   const std::filesystem::path path = outFolder / name;
-  if (!records::SaveRecording(path, recording, error)) {
+  if (!records::SaveRecording(outFolder, name, recording, error)) {
     Require(false, error);
     return;
   }
