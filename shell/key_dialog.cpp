@@ -37,7 +37,7 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-KeyDialog::KeyDialog(plat::Runtime& rt, plat::Form& owner, DragState& drag)
+KeyDialog::KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form4", 246, 266), owner_(owner) {
   caption = "KEY";
   showInTaskbar = false;

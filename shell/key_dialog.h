@@ -13,7 +13,7 @@ namespace brixol {
 class KeyDialog : public plat::Form {
  public:
   // `owner`: the main window, which takes no input while the dialog is open.
-  KeyDialog(plat::Runtime& rt, plat::Form& owner, DragState& drag);
+  KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag);
 
   // Opens on the owner's top-left corner, wherever the owner stands, to edit `keys`: each
   // key taken goes into them at once.

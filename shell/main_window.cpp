@@ -18,7 +18,7 @@ constexpr int kSpace = 32, kEnter = 13;
 
 }  // namespace
 
-MainWindow::MainWindow(plat::Runtime& rt) : plat::Form(rt, "Form1", 302, 451) {
+MainWindow::MainWindow(plat::FormHost& rt) : plat::Form(rt, "Form1", 302, 451) {
   caption = "BRIXOL";
   showInTaskbar = true;
   keyPreview = true;

@@ -12,7 +12,7 @@ namespace brixol {
 
 class MainWindow : public plat::Form {
  public:
-  explicit MainWindow(plat::Runtime& rt);
+  explicit MainWindow(plat::FormHost& rt);
 
   // The controls that show the game.
   PlayView ViewForPlay();

@@ -32,15 +32,15 @@ records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
     toppedOut_ = true;
     ScheduleNext();
   };
-  rt_.ReplayDue = [this] { Due(); };
+  rt_.Alarm = [this] { Due(); };
   ScheduleNext();
   try {
     // The name in the box was entered before the recording began: none is pending.
     game_.NewGame("");
   } catch (const ReplayOver&) {
   }
-  rt_.ReplayDue = nullptr;
-  rt_.SetReplayDue(kNever);
+  rt_.Alarm = nullptr;
+  rt_.SetAlarm(kNever);
   game_.ToppedOut = nullptr;
   rt_.SetClockSpeed(viewerSpeed_);
   return result_;
@@ -78,7 +78,7 @@ void ReplayPlayer::ScheduleNext() {
   uint64_t due = kNever;
   if (next_ < inputs.size() && inputs[next_].pass) due = *inputs[next_].pass;
   if (!toppedOut_) due = std::min(due, EndDue());
-  rt_.SetReplayDue(due == kNever ? kNever : recording_.start.startPass + due);
+  rt_.SetAlarm(due == kNever ? kNever : recording_.start.startPass + due);
 
   // A recorded pause is not sat through again: the clock runs fast until the next input.
   double speed = viewerSpeed_;
@@ -103,7 +103,7 @@ void ReplayPlayer::PlayAfterGame(double gap) {
         backend.WaitForEvent(backend.Now() + std::min(left, 0.05));
         rt_.HandlePendingEvents();
         const double now = backend.Now();
-        if (!(rt_.ClockHeld && rt_.ClockHeld())) left -= now - last;
+        if (!(rt_.ClockHold && rt_.ClockHold())) left -= now - last;
         last = now;
       }
     }

@@ -62,7 +62,7 @@ void ReplaySession::WireViewer() {
   rt.PadInput = [this](plat::PadButton button, bool down) {
     if (down && button == plat::PadButton::Start) ToggleHold();
   };
-  rt.ClockHeld = [this] { return holds_; };
+  rt.ClockHold = [this] { return holds_; };
   // The name shows as it was entered; the box takes no keys.
   mainWindow.nameBox.SetEnabled(false);
   mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { ToggleHold(); };

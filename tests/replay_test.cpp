@@ -345,8 +345,8 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
   const uint64_t holdAt = recording.start.startPass + 20 * recording.start.passesPerMeeting * 100;
   int heldMeetings = 0;
   uint64_t heldPass = 0;
-  auto viewerHolds = rt.ClockHeld;
-  rt.ClockHeld = [&] {
+  auto viewerHolds = rt.ClockHold;
+  rt.ClockHold = [&] {
     const bool held = viewerHolds();
     if (held) {
       if (heldMeetings == 0) heldPass = rt.Passes();

@@ -14,8 +14,10 @@
 #include "platform/canvas.h"
 #include "platform/picture.h"
 #include "platform/sdl_backend.h"
-#include "tests/sdl_display.h"
+#include "platform/sdl_input.h"
+#include "platform/sdl_text.h"
 #include "platform/sound_file.h"
+#include "tests/sdl_display.h"
 
 namespace plat {
 namespace {
