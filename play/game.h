@@ -1,8 +1,9 @@
 // A game: its state, the rules that run it (rules.h for those that need no wait), and the
-// one door through which everything from outside reaches it. Play runs inside the call that starts it (NewGame); every wait
-// is a count of event-pump passes, inside which the window's handlers run and hand their
-// inputs to Handle. The state is the game's own: the shell reads what it needs through
-// the few questions below, and a view, when the game has one, shows the state.
+// one door through which everything from outside reaches it. Play runs inside the call
+// that starts it (NewGame); every wait is a count of event-pump passes, inside which the
+// window's handlers run and hand their inputs to Handle. The state is the game's own: the
+// shell reads what it needs through the few questions below, and a view, when the game
+// has one, shows the state.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -118,7 +119,7 @@ class Game {
   void LandPiece();
   int64_t ShortWait(double factor) const;  // SpeedFactor * factor, rounded, plus 1
 
-  // --- The top (game_over.cpp) ------------------------------------------------------------
+  // --- The top (game_over.cpp) -------------------------------------------------------
   void CheckTop();
   void GameOverSequence();
 

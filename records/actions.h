@@ -32,21 +32,23 @@ struct ActionRow {
   // Where a key bound to several actions is matched: 1 first. Kept on purpose: a key code
   // bound twice acts only as the first in this order.
   int keyMatchOrder;
-  const char* description;  // what the action does, in a player's words
+  // What a player reads of it (a help window, say): its name and what it does.
+  const char* name;
+  const char* description;
 };
 
 inline constexpr std::array<ActionRow, kActionCount> kActions = {{
-    {Action::MoveLeft, "Move left", 37, plat::PadButton::Left, std::nullopt, 2,
+    {Action::MoveLeft, "Move left", 37, plat::PadButton::Left, std::nullopt, 2, "Move left",
      "Moves the falling piece one column to the left."},
-    {Action::MoveRight, "Move right", 39, plat::PadButton::Right, std::nullopt, 1,
+    {Action::MoveRight, "Move right", 39, plat::PadButton::Right, std::nullopt, 1, "Move right",
      "Moves the falling piece one column to the right."},
-    {Action::TurnLeft, "Turn left", 89, plat::PadButton::East, std::nullopt, 5,
+    {Action::TurnLeft, "Turn left", 89, plat::PadButton::East, std::nullopt, 5, "Turn left",
      "Turns the falling piece a quarter turn counter-clockwise."},
-    {Action::TurnRight, "Turn right", 88, plat::PadButton::South, std::nullopt, 4,
+    {Action::TurnRight, "Turn right", 88, plat::PadButton::South, std::nullopt, 4, "Turn right",
      "Turns the falling piece a quarter turn clockwise."},
-    {Action::SoftDrop, "Speed down", 40, plat::PadButton::Down, std::nullopt, 3,
+    {Action::SoftDrop, "Speed down", 40, plat::PadButton::Down, std::nullopt, 3, "Fall faster",
      "Makes the falling piece fall fast while it is held."},
-    {Action::HardDrop, "Very speed down", 32, plat::PadButton::North, plat::PadButton::Up, 6,
+    {Action::HardDrop, "Very speed down", 32, plat::PadButton::North, plat::PadButton::Up, 6, "Drop",
      "Drops the falling piece to the floor at once."},
 }};
 
