@@ -13,8 +13,8 @@ namespace {
 
 TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
-  AboutBox& a = h.app->aboutBox;
-  h.app->aboutBox.Open();
+  AboutBox& a = h.windows.aboutBox;
+  h.windows.aboutBox.Open();
   EXPECT_EQ(a.Width(), 237);
   EXPECT_EQ(a.Height(), 217);
   EXPECT_EQ(a.Left(), 319);
@@ -68,13 +68,13 @@ class AboutOkFace : public testing::TestWithParam<FacePress> {};
 TEST_P(AboutOkFace, APressIsTheButtonOnlyInsideItsHotArea) {
   const FacePress& p = GetParam();
   Harness h;
-  AboutBox& a = h.app->aboutBox;
-  h.app->aboutBox.Open();
+  AboutBox& a = h.windows.aboutBox;
+  h.windows.aboutBox.Open();
   const int left = a.Left(), top = a.Top();
   h.Press(a.okButton[0], p.x, p.y);
   h.At(0, [&] {
     EXPECT_EQ(a.okButton[0].GetPicture() == a.okButton[2].GetPicture(), p.isTheButton);
-    EXPECT_EQ(h.app->drag.DragAnchorX != 0, !p.isTheButton && p.x != 0);
+    EXPECT_EQ(h.windows.drag.DragAnchorX != 0, !p.isTheButton && p.x != 0);
   });
   const int moveX = p.isTheButton ? std::min(p.x + 6, 55) : p.x + 6;  // x = W of the hot area at most
   const int moveY = p.isTheButton ? std::min(p.y + 4, 33) : p.y + 4;
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, AboutOkFace, testing::ValuesIn(FacePresses()),
 
 TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtItsPlace) {
   Harness h;
-  MainWindow& f = h.f;
-  AboutBox& a = h.app->aboutBox;
+  MainWindow& f = h.mainWindow;
+  AboutBox& a = h.windows.aboutBox;
   auto openFromTheMenu = [&] {
     h.Press(f.icon, 5, 5);
     h.MoveTo(f.icon, 10, 30);
@@ -108,7 +108,7 @@ TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtI
   ASSERT_TRUE(a.IsShown());
   const int window = a.WindowId();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_TRUE(h.g.Paused);
+  EXPECT_TRUE(h.game.Paused());
 
   // Dragged away, then asked for again while open: the same box, where it stands.
   h.Press(a.logo, 50, 50);
@@ -120,13 +120,13 @@ TEST(AboutBox, TheMenuShowsOneBoxBesideAWorkingMainWindowAndEachOpeningStartsAtI
   EXPECT_EQ(a.WindowId(), window);
   EXPECT_EQ(a.Left(), 349);
   EXPECT_EQ(a.Top(), 160);
-  EXPECT_FALSE(h.g.Paused);
+  EXPECT_FALSE(h.game.Paused());
 
   // Closed with OK and opened again: a fresh box at its own place.
   h.Click(a.okHotArea, 20, 10);
   h.Run();
   EXPECT_FALSE(a.Loaded());
-  EXPECT_FALSE(h.g.Paused);  // closing the box leaves the game as it was
+  EXPECT_FALSE(h.game.Paused());  // closing the box leaves the game as it was
   openFromTheMenu();
   h.Run();
   EXPECT_TRUE(a.IsShown());

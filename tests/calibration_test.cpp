@@ -171,7 +171,7 @@ TEST(Calibration, TheCountSetsTheSpeedFactorAndThePassRate) {
 
   // Start-up hands the count to the game and to the pump.
   Harness h(12'700'000);
-  EXPECT_EQ(h.g.SpeedFactor, 3175.0);
+  EXPECT_EQ(h.game.SpeedFactor(), 3175.0);
   EXPECT_EQ(h.rt.PassRate(), 63'500'000.0);
   EXPECT_EQ(h.rt.PassesPerMeeting(), 63'500u);  // about one meeting per millisecond
 }
@@ -271,7 +271,7 @@ TEST(Calibration, AQuitDuringTheMeasurementEndsStartUpWithoutTouchingAFile) {
     SCOPED_TRACE(c.when);
     TempDir dir;
     plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
-    AppOptions options;
+    GameOptions options;
     options.instanceLock.clear();
     bool returned = false;
     options.measure = [&](SpeedWindow&, plat::Runtime& rt) -> uint64_t {
@@ -282,10 +282,10 @@ TEST(Calibration, AQuitDuringTheMeasurementEndsStartUpWithoutTouchingAFile) {
       returned = true;
       return 200;
     };
-    App app(*headless.rt, options);
-    EXPECT_FALSE(app.Startup());
+    GameSession session(*headless.rt, options);
+    EXPECT_FALSE(session.Startup());
     EXPECT_EQ(returned, !c.pumpAfterwards);
-    EXPECT_FALSE(app.mainWindow.IsShown());
+    EXPECT_FALSE(session.windows.mainWindow.IsShown());
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   }
 }

@@ -50,22 +50,22 @@ TEST(DataFolder, TheGameKeepsEveryFileThereAndNothingInTheWorkingFolder) {
   WriteBytes(data / "sco.brx.tmpAb3xYz", "a save cut short");
   TempDir working;  // started from another folder
   WriteBytes("sco.brx.tmpAb3xYz", "not the game's");
-  ASSERT_TRUE(h.app->Startup());
-  EXPECT_EQ(h.g.keys.KeyLeft, "65");
+  ASSERT_TRUE(h.session->Startup());
+  EXPECT_EQ(h.state.keys[records::Action::MoveLeft], "65");
   h.Deadline();
   h.PlayNewGame();
-  h.Type(h.f, "AMY");
-  h.KeyDown(h.f, 13);  // the name enters the table; the next game starts
+  h.Type(h.mainWindow, "AMY");
+  h.KeyDown(h.mainWindow, 13);  // the name enters the table; the next game starts
   h.Deadline();
   h.Run();
-  h.Click(h.f.closeButton[0], 10, 10);
+  h.Click(h.mainWindow.closeButton[0], 10, 10);
   h.Run();
   ASSERT_TRUE(h.rt.Ended());
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
 
   EXPECT_EQ(Entries(data), (std::vector<std::string>{"keys.brx", "last.replay", "place1.replay", "sco.brx"}));
   EXPECT_EQ(ReadBytes(data / "keys.brx"), "65\r\n68\r\n87\r\n83\r\n40\r\n32\r\n");
-  EXPECT_EQ(h.g.table.HighNames[1], "AMY");
+  EXPECT_EQ(h.state.table.HighNames[1], "AMY");
   EXPECT_EQ(fs::current_path(), working.Path());
   EXPECT_EQ(Entries(working.Path()), std::vector<std::string>{"sco.brx.tmpAb3xYz"});
 }
@@ -73,15 +73,15 @@ TEST(DataFolder, TheGameKeepsEveryFileThereAndNothingInTheWorkingFolder) {
 TEST(DataFolder, AFailedSaveNamesTheDataFolder) {
   Harness h(200, 1, /*startUp=*/false);
   TempDir working;
-  ASSERT_TRUE(h.app->Startup());
+  ASSERT_TRUE(h.session->Startup());
   ASSERT_TRUE(h.backend.messages.empty());
   // sco.brx turned into a folder: no save can replace it, whoever runs the game.
   fs::remove(h.dir.Path() / "sco.brx");
   fs::create_directories(h.dir.Path() / "sco.brx/inside");
   h.Deadline();
   h.PlayNewGame();
-  h.Type(h.f, "AMY");
-  h.KeyDown(h.f, 13);
+  h.Type(h.mainWindow, "AMY");
+  h.KeyDown(h.mainWindow, 13);
   h.Deadline();
   h.Run();
   ASSERT_EQ(h.backend.messages.size(), 1u);

@@ -1,4 +1,6 @@
-// The fall loop: passes per row, the drop keys, the landing and its animation.
+// The fall loop: passes per row, the drop keys, the landing and its animation. Each case
+// is a game without a window: inputs reach its door at chosen passes, and the state is
+// looked at between passes.
 //
 // The calibration count of 200 gives SpeedFactor 0.05: a game opens with DropDelay 850
 // (851 passes a row), a soft-dropped row takes round(20) + 1 = 21 passes and a landing
@@ -8,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/harness.h"
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
@@ -18,17 +20,17 @@ constexpr uint64_t kSoftRow = 21, kFrame = 26, kOpeningRow = 851;
 
 // The passes at which the first piece is seen one row lower than at the pass before,
 // watched from pass 1 to `last`.
-void RowChanges(Harness& h, uint64_t last, std::vector<uint64_t>& changes) {
+void RowChanges(RulesHarness& h, uint64_t last, std::vector<uint64_t>& changes) {
   auto previous = std::make_shared<int>(-1);
   h.Every(1, last, [&h, &changes, previous] {
-    if (h.g.Landings() > 0) return;
-    if (*previous >= 0 && h.g.PieceY[1] != *previous) changes.push_back(h.rt.Passes());
-    *previous = h.g.PieceY[1];
-    EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[1]].Top(), h.g.PieceY[1] * 20 - 20);  // the sprite follows
+    if (h.game.Landings() > 0) return;
+    if (*previous >= 0 && h.state.PieceY[1] != *previous) changes.push_back(h.rt.Passes());
+    *previous = h.state.PieceY[1];
+    EXPECT_EQ(h.state.Sprites[h.state.PieceSprites[1]].row, h.state.PieceY[1]);  // the sprite follows
   });
 }
 
-int LowestRow(const Harness& h) {
+int LowestRow(const RulesHarness& h) {
   int lowest = 0;
   for (const Cell& c : h.PieceCells()) lowest = std::max(lowest, c.second);
   return lowest;
@@ -43,9 +45,9 @@ TEST(FallLoop, EachRowWaitsTheWholePartOfDropDelayPlusOnePasses) {
   };
   for (const Case c : {Case{0, 1}, Case{2.5, 3}, Case{850, kOpeningRow}}) {
     SCOPED_TRACE(testing::Message() << "DropDelay " << c.dropDelay);
-    Harness h;
-    h.Click(h.f.newButtonHotArea);
-    h.At(1, [&] { h.g.DropDelay = c.dropDelay; });
+    RulesHarness h;
+    h.NewGame();
+    h.At(1, [&] { h.state.DropDelay = c.dropDelay; });
     const uint64_t last = 1 + 4 * c.passesPerRow + 1;
     std::vector<uint64_t> changes;
     RowChanges(h, last, changes);
@@ -61,21 +63,21 @@ TEST(FallLoop, EachRowWaitsTheWholePartOfDropDelayPlusOnePasses) {
 TEST(FallLoop, BelowZeroDropDelayDropsEveryPieceAtOnce) {
   for (double dropDelay : {-0.5, -1e6}) {
     SCOPED_TRACE(dropDelay);
-    Harness h;
-    h.Click(h.f.newButtonHotArea);
+    RulesHarness h;
+    h.NewGame();
     h.At(1, [&] {
-      h.g.DropDelay = dropDelay;
+      h.state.DropDelay = dropDelay;
       EXPECT_LE(LowestRow(h), 4);
     });
     // No pass in between: at the next pass the piece already lies on the floor.
     h.At(2, [&] {
-      EXPECT_EQ(h.g.Landings(), 1u);
-      EXPECT_TRUE(h.g.Landing);
+      EXPECT_EQ(h.game.Landings(), 1u);
+      EXPECT_TRUE(h.state.Landing);
       EXPECT_EQ(LowestRow(h), 17);
     });
     // The next piece too: it appears after five frames and lands right after its first pass.
-    h.At(2 + 5 * kFrame, [&] { EXPECT_EQ(h.g.Landings(), 1u); });
-    h.At(3 + 5 * kFrame, [&] { EXPECT_EQ(h.g.Landings(), 2u); });
+    h.At(2 + 5 * kFrame, [&] { EXPECT_EQ(h.game.Landings(), 1u); });
+    h.At(3 + 5 * kFrame, [&] { EXPECT_EQ(h.game.Landings(), 2u); });
     h.EndAt(4 + 5 * kFrame);
     h.Run();
   }
@@ -89,30 +91,30 @@ TEST(FallLoop, DropKeysSetTheSpeedOfTheFall) {
   };
   // Pressed at pass 5, during the first wait: the wait ends at the next pass.
   const Case cases[] = {
-      {"speed down", {kKeySpeedDown}, {6 + kSoftRow, 6 + 2 * kSoftRow, 6 + 3 * kSoftRow}},
-      // Both flags: the speed-down test comes first, so the piece falls at soft-drop speed.
-      {"both", {kKeySpeedDown, kKeyVerySpeedDown}, {6 + kSoftRow, 6 + 2 * kSoftRow, 6 + 3 * kSoftRow}},
+      {"soft drop", {kKeySoftDrop}, {6 + kSoftRow, 6 + 2 * kSoftRow, 6 + 3 * kSoftRow}},
+      // Both flags: the soft-drop test comes first, so the piece falls at soft-drop speed.
+      {"both", {kKeySoftDrop, kKeyHardDrop}, {6 + kSoftRow, 6 + 2 * kSoftRow, 6 + 3 * kSoftRow}},
       {"neither", {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.Click(h.f.newButtonHotArea);
-    for (int key : c.keysAtPass5) h.KeyDown(h.f, key, 5);
+    RulesHarness h;
+    h.NewGame();
+    for (int key : c.keysAtPass5) h.KeyDown(key, 5);
     std::vector<uint64_t> changes;
     RowChanges(h, 75, changes);
-    h.At(75, [&] { EXPECT_EQ(h.g.HardDrop, c.keysAtPass5.size() == 2); });
+    h.At(75, [&] { EXPECT_EQ(h.state.HardDrop, c.keysAtPass5.size() == 2); });
     h.EndAt(76);
     h.Run();
     EXPECT_EQ(changes, c.rowChanges);
   }
 }
 
-TEST(FallLoop, ReleasingSpeedDownRestoresTheNormalWaitAfterTheCurrentShortOne) {
-  Harness h;
-  h.Click(h.f.newButtonHotArea);
-  h.KeyDown(h.f, kKeySpeedDown, 5);
-  h.KeyUp(h.f, kKeySpeedDown, 50);  // during the third short wait (passes 48 to 68)
+TEST(FallLoop, ReleasingSoftDropRestoresTheNormalWaitAfterTheCurrentShortOne) {
+  RulesHarness h;
+  h.NewGame();
+  h.KeyDown(kKeySoftDrop, 5);
+  h.KeyUp(kKeySoftDrop, 50);  // during the third short wait (passes 48 to 68)
   std::vector<uint64_t> changes;
   RowChanges(h, 69 + kOpeningRow, changes);
   h.EndAt(70 + kOpeningRow);
@@ -120,25 +122,25 @@ TEST(FallLoop, ReleasingSpeedDownRestoresTheNormalWaitAfterTheCurrentShortOne) {
   EXPECT_EQ(changes, (std::vector<uint64_t>{27, 48, 69, 69 + kOpeningRow}));
 }
 
-TEST(FallLoop, VerySpeedDownDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
-  Harness h;
-  h.Click(h.f.newButtonHotArea);
+TEST(FallLoop, HardDropDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
+  RulesHarness h;
+  h.NewGame();
   std::array<Cell, 4> before;
   h.At(5, [&] { before = h.PieceCells(); });
-  h.KeyDown(h.f, kKeyVerySpeedDown, 5);
+  h.KeyDown(kKeyHardDrop, 5);
   h.At(6, [&] {
-    EXPECT_EQ(h.g.Landings(), 1u);
-    EXPECT_TRUE(h.g.Landing);
-    EXPECT_FALSE(h.g.HardDrop);
+    EXPECT_EQ(h.game.Landings(), 1u);
+    EXPECT_TRUE(h.state.Landing);
+    EXPECT_FALSE(h.state.HardDrop);
     EXPECT_EQ(LowestRow(h), 17);
     for (int i = 1; i <= 4; ++i) {
-      const int c = h.g.PieceX[i], r = h.g.PieceY[i];
+      const int c = h.state.PieceX[i], r = h.state.PieceY[i];
       EXPECT_EQ(c, before[i - 1].first);  // straight down
       EXPECT_EQ(r - before[i - 1].second, 17 - std::max({before[0].second, before[1].second, before[2].second,
                                                           before[3].second}));
-      EXPECT_EQ(h.g.Grid(c, r), 1);
-      EXPECT_EQ(h.g.GridSprite(c, r), h.g.PieceSprites[i]);
-      EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[i]].Top(), r * 20 - 20);
+      EXPECT_EQ(h.state.Grid(c, r), 1);
+      EXPECT_EQ(h.state.GridSprite(c, r), h.state.PieceSprites[i]);
+      EXPECT_EQ(h.state.Sprites[h.state.PieceSprites[i]].row, r);
     }
   });
   h.EndAt(7);
@@ -146,52 +148,46 @@ TEST(FallLoop, VerySpeedDownDropsThePieceWithoutAPassAndLandingClearsTheFlag) {
 }
 
 TEST(FallLoop, TheLandingPlaysItsCueAndFiveFramesAndLeavesTheBlockPicture) {
-  Harness h;
-  h.g.AllBars = true;
-  h.Click(h.f.newButtonHotArea);
-  h.KeyDown(h.f, kKeyVerySpeedDown, 2);  // lands right after pass 2
+  RulesHarness h;
+  h.state.AllBars = true;
+  h.NewGame();
+  h.KeyDown(kKeyHardDrop, 2);  // lands right after pass 2
   auto colour = std::make_shared<int>(0);
-  h.At(3, [&h, colour] { *colour = h.g.PieceColor; });
+  h.At(3, [&h, colour] { *colour = h.state.PieceColor; });
   for (uint64_t frame = 0; frame < 5; ++frame) {
     for (uint64_t pass : {3 + frame * kFrame, 2 + (frame + 1) * kFrame}) {  // first and last pass of the frame
       h.At(pass, [&h, frame] {
-        EXPECT_EQ(h.g.cues.Count("pose"), 1);
-        const int picture = h.g.PieceColor * 10 + static_cast<int>(frame);
-        for (int i = 1; i <= 4; ++i)
-          EXPECT_EQ(h.f.cellSprites[h.g.PieceSprites[i]].GetPicture(), h.f.cellPictures[picture].GetPicture()) << "frame " << frame;
+        EXPECT_EQ(h.Cues("pose"), 1);
+        const int picture = h.state.PieceColor * 10 + static_cast<int>(frame);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.state.Sprites[h.state.PieceSprites[i]].picture, picture) << "frame " << frame;
       });
     }
   }
-  // After the frames the next bar has appeared; the landed one keeps the last frame, which
-  // looks exactly like the colour's block picture.
+  // After the frames the next bar has appeared; the landed one keeps the last frame (which
+  // looks exactly like the colour's block picture: see the view's test).
   h.At(3 + 5 * kFrame, [&] {
-    EXPECT_FALSE(h.g.Landing);
+    EXPECT_FALSE(h.state.Landing);
     EXPECT_EQ(h.PieceCells(), (std::array<Cell, 4>{{{5, 1}, {5, 2}, {5, 3}, {5, 4}}}));
-    const plat::Picture& block = h.f.cellPictures[*colour].GetPicture();
-    for (int r = 14; r <= 17; ++r) {
-      const plat::Picture& shown = h.f.cellSprites[h.g.GridSprite(5, r)].GetPicture();
-      EXPECT_EQ(shown, h.f.cellPictures[*colour * 10 + 4].GetPicture()) << "row " << r;
-      EXPECT_EQ(shown->pixels, block->pixels) << "row " << r;
-    }
+    for (int r = 14; r <= 17; ++r) EXPECT_EQ(h.state.Sprites[h.state.GridSprite(5, r)].picture, *colour * 10 + 4) << "row " << r;
   });
   h.EndAt(4 + 5 * kFrame);
   h.Run();
 }
 
-TEST(FallLoop, VerySpeedDownDuringTheLandingDropsTheNextPieceAfterItsFirstPass) {
-  Harness h;
-  h.g.AllBars = true;
-  h.Click(h.f.newButtonHotArea);
-  h.KeyDown(h.f, kKeyVerySpeedDown, 2);  // the first bar lands right after pass 2
-  h.At(10, [&] { ASSERT_TRUE(h.g.Landing); });
-  h.KeyDown(h.f, kKeyVerySpeedDown, 10);  // during its animation, after the lock cleared the flag
+TEST(FallLoop, HardDropDuringTheLandingDropsTheNextPieceAfterItsFirstPass) {
+  RulesHarness h;
+  h.state.AllBars = true;
+  h.NewGame();
+  h.KeyDown(kKeyHardDrop, 2);  // the first bar lands right after pass 2
+  h.At(10, [&] { ASSERT_TRUE(h.state.Landing); });
+  h.KeyDown(kKeyHardDrop, 10);  // during its animation, after the lock cleared the flag
   const uint64_t appears = 3 + 5 * kFrame;
   h.At(appears, [&] {
-    EXPECT_EQ(h.g.Landings(), 1u);
+    EXPECT_EQ(h.game.Landings(), 1u);
     EXPECT_EQ(h.PieceCells(), (std::array<Cell, 4>{{{5, 1}, {5, 2}, {5, 3}, {5, 4}}}));
   });
   h.At(appears + 1, [&] {
-    EXPECT_EQ(h.g.Landings(), 2u);
+    EXPECT_EQ(h.game.Landings(), 2u);
     EXPECT_EQ(h.PieceCells(), (std::array<Cell, 4>{{{5, 10}, {5, 11}, {5, 12}, {5, 13}}}));
   });
   h.EndAt(appears + 2);
@@ -206,17 +202,17 @@ TEST(FallLoop, APieceOnACellLandsOnlyAtTheNextFallTestUnlessMovedOntoOpenGround)
   };
   for (const Case& c : {Case{"left alone", {}, true}, Case{"moved aside", {kKeyRight}, false}}) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.Click(h.f.newButtonHotArea);
+    RulesHarness h;
+    h.NewGame();
     h.At(1, [&] {
-      h.g.DropDelay = 2.5;  // waits of three passes: 2 to 4
+      h.state.DropDelay = 2.5;  // waits of three passes: 2 to 4
       h.SetPiece({{{2, 1}, {2, 2}, {2, 3}, {2, 4}}});
       h.PlaceCell(2, 5);  // the bar stands on it
     });
-    for (int key : c.keysAtPass2) h.KeyDown(h.f, key, 2);
-    h.At(4, [&] { EXPECT_EQ(h.g.Landings(), 0u); });
+    for (int key : c.keysAtPass2) h.KeyDown(key, 2);
+    h.At(4, [&] { EXPECT_EQ(h.game.Landings(), 0u); });
     h.At(5, [&] {
-      EXPECT_EQ(h.g.Landings(), c.lands ? 1u : 0u);
+      EXPECT_EQ(h.game.Landings(), c.lands ? 1u : 0u);
       const int column = c.lands ? 2 : 3, top = c.lands ? 1 : 2;
       EXPECT_EQ(h.PieceCells(), (std::array<Cell, 4>{{{column, top}, {column, top + 1}, {column, top + 2},
                                                        {column, top + 3}}}));
@@ -227,32 +223,31 @@ TEST(FallLoop, APieceOnACellLandsOnlyAtTheNextFallTestUnlessMovedOntoOpenGround)
 }
 
 TEST(FallLoop, APieceOverFilledCellsLandsWhereItStandsAndReplacesTheirSprites) {
-  Harness h;
-  h.Click(h.f.newButtonHotArea);
+  RulesHarness h;
+  h.NewGame();
   std::array<int32_t, 4> covered{};
   h.At(1, [&] {
-    h.g.DropDelay = 0;
+    h.state.DropDelay = 0;
     // Cells filled under the piece that has just appeared, as if it had spawned over them.
-    for (int i = 1; i <= 4; ++i) covered[i - 1] = h.PlaceCell(h.g.PieceX[i], h.g.PieceY[i], 7);
+    for (int i = 1; i <= 4; ++i) covered[i - 1] = h.PlaceCell(h.state.PieceX[i], h.state.PieceY[i], 7);
   });
   h.At(3, [&] {
-    EXPECT_EQ(h.g.Landings(), 1u);
-    EXPECT_TRUE(h.g.Landing);
+    EXPECT_EQ(h.game.Landings(), 1u);
+    EXPECT_TRUE(h.state.Landing);
     EXPECT_LE(LowestRow(h), 4);  // it did not move
     for (int i = 1; i <= 4; ++i) {
-      const int c = h.g.PieceX[i], r = h.g.PieceY[i];
-      EXPECT_EQ(h.g.Grid(c, r), 1);
-      EXPECT_EQ(h.g.GridSprite(c, r), h.g.PieceSprites[i]);
-      EXPECT_FALSE(h.f.cellSprites.Exists(covered[i - 1]));
-      EXPECT_FALSE(h.g.SpriteLoaded[covered[i - 1]]);
-      EXPECT_TRUE(h.g.SpriteLoaded[h.g.PieceSprites[i]]);
+      const int c = h.state.PieceX[i], r = h.state.PieceY[i];
+      EXPECT_EQ(h.state.Grid(c, r), 1);
+      EXPECT_EQ(h.state.GridSprite(c, r), h.state.PieceSprites[i]);
+      EXPECT_FALSE(h.state.Sprites.Shown(covered[i - 1]));
+      EXPECT_TRUE(h.state.Sprites.Shown(h.state.PieceSprites[i]));
     }
   });
   // No shape fills all six spawn cells: play goes on with the next piece.
   h.At(3 + 5 * kFrame, [&] {
-    EXPECT_FALSE(h.g.GameOver);
-    EXPECT_FALSE(h.g.Landing);
-    EXPECT_EQ(h.g.Landings(), 1u);
+    EXPECT_FALSE(h.state.GameOver);
+    EXPECT_FALSE(h.state.Landing);
+    EXPECT_EQ(h.game.Landings(), 1u);
   });
   h.EndAt(4 + 5 * kFrame);
   h.Run();

@@ -1,9 +1,10 @@
 // The top-out test, the game-over fill, the hidden gesture on tile 94 and qualification.
+// Where the tiles, "Game Over" and the name box stand on screen is the view's test.
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "tests/harness.h"
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
@@ -11,21 +12,11 @@ namespace {
 
 const Cell kSpawnCells[] = {{4, 1}, {5, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}};
 
-void FillSpawnCells(Harness& h) {
+void FillSpawnCells(RulesHarness& h) {
   for (const Cell& c : kSpawnCells) h.PlaceCell(c.first, c.second);
 }
 
-// How many game-over tiles exist, counted from tile 1.
-int Tiles(const Harness& h) {
-  int t = 0;
-  while (t < 153 && h.f.gameOverTiles.Exists(t + 1)) ++t;
-  return t;
-}
-
-size_t StackPlace(const plat::Control& c) {
-  const auto& children = c.Parent().Children();
-  return static_cast<size_t>(std::find(children.begin(), children.end(), &c) - children.begin());
-}
+void CheckTop(RulesHarness& h) { GameInside::CheckTop(h.game); }
 
 }  // namespace
 
@@ -50,13 +41,13 @@ TEST(GameOver, TheTopTestLooksAtTheSixSpawnCellsOrInAllBarsModeAtOne) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.g.AllBars = c.allBars;
+    RulesHarness h;
+    h.state.AllBars = c.allBars;
     for (const Cell& cell : c.filled) h.PlaceCell(cell.first, cell.second);
-    h.g.CheckTop();
-    EXPECT_EQ(h.g.GameOver, c.over);
-    EXPECT_EQ(Tiles(h), c.over ? 153 : 0);
-    EXPECT_EQ(h.f.gameOverText.Visible(), c.over);
+    CheckTop(h);
+    EXPECT_EQ(h.state.GameOver, c.over);
+    EXPECT_EQ(h.state.TilesPlaced, c.over ? 153 : 0);
+    EXPECT_EQ(h.state.GameOverShown, c.over);
   }
 }
 
@@ -68,10 +59,10 @@ TEST(GameOver, ALandingThatFillsTheSpawnCellsButCompletesRowTwoDoesNotEndTheGame
   };
   for (const Case& c : {Case{"row 2 completed", {4, 5}, false}, Case{"row 2 left open", {4, 5, 9}, true}}) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.Click(h.f.newButtonHotArea);
+    RulesHarness h;
+    h.NewGame();
     h.At(1, [&] {
-      h.g.DropDelay = 0;
+      h.state.DropDelay = 0;
       h.SetPiece({{{4, 1}, {5, 1}, {4, 2}, {5, 2}}});  // the square, standing on row 3
       h.PlaceCell(4, 3);
       h.PlaceCell(5, 3);
@@ -80,14 +71,14 @@ TEST(GameOver, ALandingThatFillsTheSpawnCellsButCompletesRowTwoDoesNotEndTheGame
     });
     // The square lands after pass 2; its five frames take 26 passes each.
     h.At(3 + 5 * 26, [&] {
-      EXPECT_EQ(h.g.GameOver, c.over);
+      EXPECT_EQ(h.state.GameOver, c.over);
       if (c.over) return;
-      EXPECT_FALSE(h.g.Landing);  // the next piece is falling
-      EXPECT_EQ(h.f.linesCounter.Caption(), "1");
+      EXPECT_FALSE(h.state.Landing);  // the next piece is falling
+      EXPECT_EQ(h.state.Lines, 1);
       // Row 2 now holds the former row 1, and row 1 is empty.
       for (int col = 1; col <= 9; ++col) {
-        EXPECT_EQ(h.g.Grid(col, 1), 0) << col;
-        EXPECT_EQ(h.g.Grid(col, 2), col >= 4 && col <= 6 ? 1 : 0) << col;
+        EXPECT_EQ(h.state.Grid(col, 1), 0) << col;
+        EXPECT_EQ(h.state.Grid(col, 2), col >= 4 && col <= 6 ? 1 : 0) << col;
       }
     });
     h.EndAt(4 + 5 * 26);
@@ -103,62 +94,42 @@ TEST(GameOver, TheFillCoversTheWellRowByRowFromTheBottomRightThenCleansUp) {
   };
   for (const Case c : {Case{0.05, 6, false}, Case{0.125, 13, true}, Case{0.375, 39, false}}) {
     SCOPED_TRACE(testing::Message() << "SpeedFactor " << c.speedFactor);
-    Harness h;
-    h.g.SpeedFactor = c.speedFactor;
-    h.g.AllBars = c.allBars;
+    RulesHarness h;
+    h.state.SpeedFactor = c.speedFactor;
+    h.state.AllBars = c.allBars;
     FillSpawnCells(h);
-    const int32_t corner = h.PlaceCell(9, 17);
+    h.PlaceCell(9, 17);
     h.PlaceCell(3, 0);  // the hidden row keeps its cell
-    for (int i = 1; i <= 4; ++i) h.g.PieceSprites[i] = i;
+    for (int i = 1; i <= 4; ++i) h.state.PieceSprites[i] = i;
 
     const uint64_t base = h.rt.Passes();
     auto seen = std::make_shared<std::vector<int>>();
     h.Every(base + 1, base + 17 * c.passesPerRow, [&h, seen] {
-      seen->push_back(Tiles(h));
-      EXPECT_TRUE(h.g.GameOver);
-      EXPECT_TRUE(h.g.GameOverRunning);
-      EXPECT_FALSE(h.f.gameOverText.Visible());
+      seen->push_back(h.state.TilesPlaced);
+      EXPECT_TRUE(h.state.GameOver);
+      EXPECT_TRUE(h.state.GameOverRunning);
+      EXPECT_FALSE(h.state.GameOverShown);
     });
-    h.At(base + 1, [&h, corner] {  // each tile lies over the cell sprite beneath it
-      EXPECT_GT(StackPlace(h.f.gameOverTiles[1]), StackPlace(h.f.cellSprites[corner]));
-    });
-    h.g.CheckTop();
+    CheckTop(h);
 
     // One row of nine tiles, then one wait, seventeen times.
     std::vector<int> expected;
     for (int row = 1; row <= 17; ++row) expected.insert(expected.end(), c.passesPerRow, 9 * row);
     EXPECT_EQ(*seen, expected);
     EXPECT_EQ(h.rt.Passes() - base, 17 * c.passesPerRow);
+    EXPECT_EQ(h.state.GestureTileFramed, c.allBars);  // tile 94 is framed as it is placed in all-bars mode
 
-    // Tile t stands over column 9 - (t-1) mod 9 of row 17 - (t-1) div 9.
-    const std::pair<int, plat::Point> corners[] = {{1, {160, 320}}, {9, {0, 320}}, {10, {160, 300}},
-                                                   {94, {100, 120}}, {153, {0, 0}}};
-    for (const auto& [t, at] : corners) {
-      EXPECT_EQ(h.f.gameOverTiles[t].Left(), at.x) << t;
-      EXPECT_EQ(h.f.gameOverTiles[t].Top(), at.y) << t;
-    }
-    for (int t = 1; t <= 153; ++t) {
-      const plat::Image& tile = h.f.gameOverTiles[t];
-      EXPECT_EQ(tile.Left(), (9 - (t - 1) % 9) * 20 - 20) << t;
-      EXPECT_EQ(tile.Top(), (17 - (t - 1) / 9) * 20 - 20) << t;
-      EXPECT_TRUE(tile.Visible()) << t;
-      EXPECT_EQ(tile.BorderStyle(), t == 94 && c.allBars ? 1 : 0) << t;
-    }
-
-    EXPECT_TRUE(h.f.gameOverText.Visible());
-    EXPECT_EQ(h.f.gameOverText.Caption(), "Game Over");
-    EXPECT_GT(StackPlace(h.f.gameOverText), StackPlace(h.f.gameOverTiles[153]));
-    EXPECT_EQ(h.f.cellSprites.Count(), 1u);  // only the template is left
-    for (int k = 1; k <= h.g.SpriteCount; ++k) EXPECT_FALSE(h.g.SpriteLoaded[k]) << k;
+    EXPECT_TRUE(h.state.GameOverShown);
+    for (int k = 1; k <= h.state.Sprites.Count(); ++k) EXPECT_FALSE(h.state.Sprites.Shown(k)) << k;
     for (int r = 1; r <= 17; ++r)
       for (int col = 1; col <= 9; ++col) {
-        EXPECT_EQ(h.g.Grid(col, r), 0);
-        EXPECT_EQ(h.g.GridSprite(col, r), 0);
+        EXPECT_EQ(h.state.Grid(col, r), 0);
+        EXPECT_EQ(h.state.GridSprite(col, r), 0);
       }
-    EXPECT_EQ(h.g.Grid(3, 0), 1);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.g.PieceSprites[i], 0);
-    EXPECT_EQ(h.g.cues.Count("perd"), 1);
-    EXPECT_FALSE(h.g.GameOverRunning);
+    EXPECT_EQ(h.state.Grid(3, 0), 1);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.state.PieceSprites[i], 0);
+    EXPECT_EQ(h.Cues("perd"), 1);
+    EXPECT_FALSE(h.state.GameOverRunning);
   }
 }
 
@@ -182,42 +153,48 @@ TEST(GameOver, ShiftClickOnTile94SwitchesAllBarsAndItsFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.g.AllBars = c.allBarsBefore;
+    RulesHarness h;
+    h.state.AllBars = c.allBarsBefore;
     FillSpawnCells(h);
-    h.g.CheckTop();
-    ASSERT_EQ(h.f.gameOverTiles[94].BorderStyle(), c.allBarsBefore ? 1 : 0);
-    for (int n = 0; n < c.clicks; ++n) h.Click(h.f.gameOverTiles[c.tile], 5, 5, c.button, c.shift);
-    h.Run();
-    EXPECT_EQ(h.g.AllBars, c.allBarsAfter);
-    for (int t = 1; t <= 153; ++t) EXPECT_EQ(h.f.gameOverTiles[t].BorderStyle(), t == 94 && c.allBarsAfter ? 1 : 0) << t;
+    CheckTop(h);
+    ASSERT_EQ(h.state.GestureTileFramed, c.allBarsBefore);
+    for (int n = 0; n < c.clicks; ++n) h.game.Handle(records::RecordedInput::TilePress(c.tile, c.button, c.shift));
+    EXPECT_EQ(h.state.AllBars, c.allBarsAfter);
+    EXPECT_EQ(h.state.GestureTileFramed, c.allBarsAfter);
   }
+}
+
+// A press on tile 94 before the fill has placed it (a recording's, say) changes nothing.
+TEST(GameOver, TheGestureNeedsTile94InTheWell) {
+  RulesHarness h;
+  h.state.TilesPlaced = 93;
+  h.game.Handle(records::RecordedInput::TilePress(94, plat::kLeftButton, plat::kShiftMask));
+  EXPECT_FALSE(h.state.AllBars);
+  h.state.TilesPlaced = 94;
+  h.game.Handle(records::RecordedInput::TilePress(94, plat::kLeftButton, plat::kShiftMask));
+  EXPECT_TRUE(h.state.AllBars);
 }
 
 TEST(GameOver, PointsEqualToTheThirdScoreQualifyAndOpenTheNameBox) {
   struct Case {
     std::array<const char*, 3> scores;
-    const char* points;
+    double points;
     bool qualifies;
   };
   const Case cases[] = {
-      {{"500", "400", "300"}, "300", true},  {{"500", "400", "300"}, "299", false},
-      {{"500", "400", "300"}, "900", true},  {{"0", "0", "0"}, "0", true},
+      {{"500", "400", "300"}, 300, true},  {{"500", "400", "300"}, 299, false},
+      {{"500", "400", "300"}, 900, true},  {{"0", "0", "0"}, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "third " << c.scores[2] << ", points " << c.points);
-    Harness h;
-    for (int k = 1; k <= 3; ++k) h.g.table.HighScores[k] = c.scores[k - 1];
-    h.f.pointsCounter.SetCaption(c.points);
+    RulesHarness h;
+    for (int k = 1; k <= 3; ++k) h.state.table.HighScores[k] = c.scores[k - 1];
+    h.state.Points = c.points;
     FillSpawnCells(h);
-    h.g.CheckTop();
-    EXPECT_EQ(h.g.NewHighScore, c.qualifies);
-    EXPECT_EQ(h.f.nameBox.Visible(), c.qualifies);
-    EXPECT_EQ(h.f.nameLabel.Visible(), c.qualifies);
-    EXPECT_EQ(h.rt.Focused() == &h.f.nameBox, c.qualifies);
-    if (c.qualifies) {
-      EXPECT_GT(StackPlace(h.f.nameLabel), StackPlace(h.f.gameOverTiles[153]));
-    }
+    CheckTop(h);
+    EXPECT_EQ(h.state.NewHighScore, c.qualifies);
+    EXPECT_EQ(h.state.NameBoxShown, c.qualifies);
+    EXPECT_EQ(h.state.NameBoxOpenings, c.qualifies ? 1u : 0u);  // with the keys
   }
 }
 

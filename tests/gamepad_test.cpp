@@ -1,6 +1,7 @@
 // Game controllers: each button does what its key does, through the same actions; Start
-// pauses and resumes a running game; a controller that goes away pauses it.
-#include "tests/harness.h"
+// pauses and resumes a running game. (A controller that goes away pauses the game: the
+// pause's tests, with the window.)
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
@@ -14,7 +15,7 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
-Seen Look(Harness& h) { return Seen{h.PieceCells(), h.g.SoftDrop, h.g.HardDrop, h.g.Paused}; }
+Seen Look(RulesHarness& h) { return Seen{h.PieceCells(), h.state.SoftDrop, h.state.HardDrop, h.state.Paused}; }
 
 }  // namespace
 
@@ -31,21 +32,21 @@ TEST(Gamepad, EachButtonActsAsItsKey) {
       {"right", PadButton::Right, kKeyRight},
       {"south turns right", PadButton::South, kKeyTurnRight},
       {"east turns left", PadButton::East, kKeyTurnLeft},
-      {"down speeds down while held", PadButton::Down, kKeySpeedDown},
-      {"north drops", PadButton::North, kKeyVerySpeedDown},
-      {"up drops", PadButton::Up, kKeyVerySpeedDown},
+      {"down drops soft while held", PadButton::Down, kKeySoftDrop},
+      {"north drops hard", PadButton::North, kKeyHardDrop},
+      {"up drops hard", PadButton::Up, kKeyHardDrop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness pad, keys;
+    RulesHarness pad, keys;
     std::vector<Seen> seenPad, seenKeys;
     const uint64_t p = 3000;
     for (uint64_t q : {p, p + 1, p + 2}) {
       pad.PadDown(c.button, q);  // pressed again and again: each press acts
-      keys.KeyDown(keys.f, c.key, q);
+      keys.KeyDown(c.key, q);
     }
     pad.PadUp(c.button, p + 3);
-    keys.KeyUp(keys.f, c.key, p + 3);
+    keys.KeyUp(c.key, p + 3);
     for (uint64_t q : {p - 1, p, p + 2, p + 3, p + 400, p + 4000}) {
       pad.At(q, [&] { seenPad.push_back(Look(pad)); });
       keys.At(q, [&] { seenKeys.push_back(Look(keys)); });
@@ -57,21 +58,21 @@ TEST(Gamepad, EachButtonActsAsItsKey) {
     ASSERT_EQ(seenPad.size(), 6u);
     EXPECT_NE(seenPad[0], seenPad[2]) << "the button did nothing";
     EXPECT_TRUE(seenPad == seenKeys);
-    EXPECT_EQ(pad.g.table.HighScores, keys.g.table.HighScores);
+    EXPECT_EQ(pad.state.table.HighScores, keys.state.table.HighScores);
   }
 }
 
 // While paused the controller's moves do nothing; Start resumes. With no game Start does
 // nothing.
 TEST(Gamepad, StartPausesAndResumesARunningGameOnly) {
-  Harness h;
+  RulesHarness h;
   const uint64_t p = 3000;
   int checks = 0;
   Seen held;
   h.PadDown(PadButton::Start, p);
   h.PadUp(PadButton::Start, p + 1);
   h.At(p + 2, [&] {
-    EXPECT_TRUE(h.g.Paused);
+    EXPECT_TRUE(h.state.Paused);
     held = Look(h);
     ++checks;
   });
@@ -82,44 +83,16 @@ TEST(Gamepad, StartPausesAndResumesARunningGameOnly) {
   });
   h.PadDown(PadButton::Start, p + 501);
   h.At(p + 502, [&] {
-    EXPECT_FALSE(h.g.Paused);
+    EXPECT_FALSE(h.state.Paused);
     ++checks;
   });
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 3);
-  ASSERT_TRUE(h.g.GameOver);
+  ASSERT_TRUE(h.state.GameOver);
   h.PadDown(PadButton::Start, 0);
   h.Run();
-  EXPECT_FALSE(h.g.Paused);
-}
-
-// Unplugging a controller pauses a running game; plugging one in again changes nothing
-// until the player resumes.
-TEST(Gamepad, AControllerThatGoesAwayPausesARunningGame) {
-  Harness h;
-  const uint64_t p = 3000;
-  int checks = 0;
-  plat::RawEvent removed;
-  removed.kind = plat::RawEvent::Kind::PadRemoved;
-  h.backend.At(p, removed);
-  h.At(p + 1, [&] {
-    EXPECT_TRUE(h.g.Paused);
-    ++checks;
-  });
-  h.backend.At(p + 2, removed);  // a second one, while paused: stays paused
-  h.At(p + 3, [&] {
-    EXPECT_TRUE(h.g.Paused);
-    ++checks;
-  });
-  h.PadDown(PadButton::Start, p + 4);
-  h.Deadline();
-  h.PlayNewGame();
-  EXPECT_EQ(checks, 2);
-  EXPECT_FALSE(h.g.Paused);
-  h.backend.At(0, removed);  // with no game running nothing pauses
-  h.Run();
-  EXPECT_FALSE(h.g.Paused);
+  EXPECT_FALSE(h.state.Paused);
 }
 
 }  // namespace brixol::test

@@ -54,8 +54,8 @@ TempDir::~TempDir() {
 
 namespace {
 
-AppOptions OptionsFor(uint64_t count, uint64_t seed, const std::filesystem::path& folder, const std::string& folderProblem) {
-  AppOptions o;
+GameOptions OptionsFor(uint64_t count, uint64_t seed, const std::filesystem::path& folder, const std::string& folderProblem) {
+  GameOptions o;
   o.dataFolder = folder;
   o.dataFolderProblem = folderProblem;
   o.seed = seed;
@@ -67,13 +67,13 @@ AppOptions OptionsFor(uint64_t count, uint64_t seed, const std::filesystem::path
 }  // namespace
 
 Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string& folderProblem)
-    : headless(plat::MakeHeadlessRuntime()),
-      backend(*headless.backend),
-      rt(*headless.rt),
-      app(std::make_unique<App>(rt, OptionsFor(count, seed, dir.Path(), folderProblem))),
-      g(app->game),
-      f(app->mainWindow) {
-  if (startUp) app->Startup();
+    : session(std::make_unique<GameSession>(rt, OptionsFor(count, seed, dir.Path(), folderProblem))),
+      windows(session->windows),
+      mainWindow(windows.mainWindow),
+      game(session->game),
+      state(GameInside::State(game)) {
+  Follow(game);
+  if (startUp) session->Startup();
 }
 
 Harness::~Harness() = default;
@@ -166,76 +166,20 @@ void Harness::Type(plat::Form& w, const std::string& utf8, uint64_t pass) {
   backend.At(pass, e);
 }
 
-void Harness::At(uint64_t pass, std::function<void()> probe) { backend.Call(pass, std::move(probe)); }
-
-void Harness::When(std::function<bool()> ready, std::function<void()> act, uint64_t pass) {
-  At(pass, [this, ready = std::move(ready), act = std::move(act)]() mutable {
-    if (ready()) act();
-    else if (g.FallLoopDepth() > 0) When(std::move(ready), std::move(act), rt.Passes() + 1);
-  });
-}
-
-void Harness::Deadline(uint64_t passes) {
-  At(rt.Passes() + passes, [this] {
-    if (g.FallLoopDepth() == 0) return;
-    ADD_FAILURE() << "a game was still running at pass " << rt.Passes();
-    rt.EndProgram();
-  });
-}
-
-void Harness::Run() { rt.Run(); }
-
 void Harness::PlayNewGame(uint64_t pass) {
-  Click(f.newButtonHotArea, 10, 10, plat::kLeftButton, 0, pass);
+  Click(mainWindow.newButtonHotArea, 10, 10, plat::kLeftButton, 0, pass);
   Run();
 }
 
-int64_t Harness::RowPasses() const {
-  return g.DropDelay < 0 ? 0 : static_cast<int64_t>(std::floor(g.DropDelay)) + 1;  // none below 0
-}
-
-void Harness::Every(uint64_t first, uint64_t last, std::function<void()> probe) {
-  for (uint64_t p = first; p <= last; ++p) At(p, probe);
-}
-
-void Harness::EndAt(uint64_t pass) {
-  At(pass, [this] { rt.EndProgram(); });
-}
-
 int32_t Harness::PlaceCell(int column, int row, int colour) {
-  const int32_t k = g.NewSprite();
-  plat::Image& sprite = f.cellSprites[k];
-  sprite.SetPicture(f.cellPictures[colour].GetPicture());
-  sprite.Move(column * 20 - 20, row * 20 - 20);
-  sprite.SetVisible(true);
-  g.Grid(column, row) = 1;
-  g.GridSprite(column, row) = k;
+  const int32_t k = test::PlaceCell(state, column, row, colour);
+  GameInside::ShowChanges(game);
   return k;
 }
 
-void Harness::FillRow(int row, std::initializer_list<int> gaps) {
-  for (int c = 1; c <= 9; ++c)
-    if (std::find(gaps.begin(), gaps.end(), c) == gaps.end()) PlaceCell(c, row);
-}
-
 void Harness::SetPiece(const std::array<Cell, 4>& cells, int colour) {
-  for (int i = 1; i <= 4; ++i) {
-    if (g.PieceSprites[i] == 0 || !f.cellSprites.Exists(g.PieceSprites[i])) {
-      g.PieceSprites[i] = g.NewSprite();
-      f.cellSprites[g.PieceSprites[i]].SetVisible(true);
-    }
-    f.cellSprites[g.PieceSprites[i]].SetPicture(f.cellPictures[colour].GetPicture());
-    g.PieceX[i] = static_cast<int16_t>(cells[i - 1].first);
-    g.PieceY[i] = static_cast<int16_t>(cells[i - 1].second);
-    f.cellSprites[g.PieceSprites[i]].Move(cells[i - 1].first * 20 - 20, cells[i - 1].second * 20 - 20);
-  }
-  g.PieceColor = static_cast<int16_t>(colour);
-}
-
-std::array<Cell, 4> Harness::PieceCells() const {
-  std::array<Cell, 4> cells;
-  for (int i = 1; i <= 4; ++i) cells[i - 1] = {g.PieceX[i], g.PieceY[i]};
-  return cells;
+  test::SetPiece(state, cells, colour);
+  GameInside::ShowChanges(game);
 }
 
 }  // namespace brixol::test

@@ -16,16 +16,12 @@
 
 #include "platform/headless_backend.h"
 #include "platform/runtime.h"
-#include "shell/app.h"
+#include "shell/game_session.h"
+#include "tests/game_inside.h"
+#include "tests/game_script.h"
+#include "tests/keys.h"
 
 namespace brixol::test {
-
-// The default game keys and the fixed pause key (virtual-key codes).
-constexpr int kKeyLeft = 37, kKeyRight = 39, kKeyTurnLeft = 89, kKeyTurnRight = 88, kKeySpeedDown = 40,
-              kKeyVerySpeedDown = 32, kKeyPause = 19;
-
-// A cell of the well as (column, row).
-using Cell = std::pair<int, int>;
 
 // The whole content of a file, byte for byte (empty when it cannot be read), and a file
 // written with exactly these bytes.
@@ -55,7 +51,9 @@ struct Placement {
 };
 void ExpectPlacements(const std::vector<Placement>& rows);
 
-class Harness {
+// A game session as the player has it, on the headless back end: its windows, the game
+// and its files in a fresh working folder; input scripted at chosen passes of the pump.
+class Harness : public GameScript {
  public:
   // count: the calibration count (SpeedFactor = count / 4000). With a count of 200 or
   // less every pass meets the window system, so scripted input lands on its exact pass.
@@ -64,12 +62,11 @@ class Harness {
   ~Harness();
 
   TempDir dir;
-  plat::HeadlessRuntime headless;
-  plat::HeadlessBackend& backend;
-  plat::Runtime& rt;
-  std::unique_ptr<App> app;
-  Game& g;        // the game: its state and rules
-  MainWindow& f;  // the main window
+  std::unique_ptr<GameSession> session;
+  Windows& windows;
+  MainWindow& mainWindow;
+  Game& game;
+  GameState& state;  // the game's own, to set up and to read
 
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).
@@ -86,42 +83,15 @@ class Harness {
   void PadDown(plat::PadButton button, uint64_t pass = 0);
   void PadUp(plat::PadButton button, uint64_t pass = 0);
   void Type(plat::Form& w, const std::string& utf8, uint64_t pass = 0);
-  // Runs `probe` as a handler would, at the meeting of `pass`.
-  void At(uint64_t pass, std::function<void()> probe);
-  // Runs `act` as a handler would, at the first meeting from `pass` on at which `ready`
-  // holds. Gives up (without running `act`) when it finds no game running to bring it
-  // about, so `pass` should fall inside a game.
-  void When(std::function<bool()> ready, std::function<void()> act, uint64_t pass = 0);
-  // Should a game still be running `passes` passes from now (held by a pause that nothing
-  // ends, say), the test fails and the program ends rather than the test running for ever.
-  // Holds for the next game that starts or runs from here.
-  void Deadline(uint64_t passes = 2'000'000);
-
-  // Handles the scripted input until none is left (a game started meanwhile runs inside).
-  void Run();
   // Starts a game with the new-game button and plays it with the script until it ends.
   void PlayNewGame(uint64_t pass = 0);
 
-  // The pass count of the fall loop's waits for this SpeedFactor.
-  int64_t RowPasses() const;
-
-  // Runs `probe` at every pass from `first` to `last` (`first` itself: the first meeting
-  // at or after it). A probe left over when the game ends runs when the script drains.
-  void Every(uint64_t first, uint64_t last, std::function<void()> probe);
-  // Ends the run at `pass`, as the close button would; a running game is abandoned.
-  void EndAt(uint64_t pass);
-
-  // The well set up by hand, as landings would leave it: a filled cell with a sprite of
-  // its own showing colour `colour`. Returns the sprite's index.
+  // A state set up by hand, shown as the next input or wait of the game would show it.
+  void ShowChanges() { GameInside::ShowChanges(game); }
+  // The well and the piece set up by hand (see game_inside.h), shown at once.
   int32_t PlaceCell(int column, int row, int colour = 1);
-  // Fills every cell of `row` but the columns in `gaps`.
-  void FillRow(int row, std::initializer_list<int> gaps = {});
-  // Puts the falling piece on `cells` (in cell order; cell 2 is the turn centre) with its
-  // sprites moved there, showing colour `colour`; a piece without sprites of its own gets
-  // four new ones.
   void SetPiece(const std::array<Cell, 4>& cells, int colour = 1);
-  // The cells of the falling piece, in cell order.
-  std::array<Cell, 4> PieceCells() const;
+  std::array<Cell, 4> PieceCells() const { return test::PieceCells(state); }
 };
 
 }  // namespace brixol::test

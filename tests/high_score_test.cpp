@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/convert.h"
 #include "tests/harness.h"
 
 namespace brixol::test {
@@ -27,25 +28,26 @@ std::unique_ptr<Harness> StartWith(const Table& t) {
     file.HighNames[k] = t.names[k - 1];
   }
   EXPECT_TRUE(records::SaveRecords(file, h->dir.Path()));
-  EXPECT_TRUE(h->app->Startup());
+  EXPECT_TRUE(h->session->Startup());
   return h;
 }
 
 void ExpectTable(Harness& h, const Table& t) {
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE("place " + std::to_string(k));
-    EXPECT_EQ(h.g.table.HighScores[k], t.scores[k - 1]);
-    EXPECT_EQ(h.g.table.HighNames[k], t.names[k - 1]);
-    EXPECT_EQ(h.f.tableScores[k].Caption(), t.scores[k - 1]);
-    EXPECT_EQ(h.f.tableNames[k].Caption(), t.names[k - 1]);
+    EXPECT_EQ(h.state.table.HighScores[k], t.scores[k - 1]);
+    EXPECT_EQ(h.state.table.HighNames[k], t.names[k - 1]);
+    EXPECT_EQ(h.mainWindow.tableScores[k].Caption(), t.scores[k - 1]);
+    EXPECT_EQ(h.mainWindow.tableNames[k].Caption(), t.names[k - 1]);
   }
 }
 
-// The counters are the labels' captions: this gives the running game its points.
+// This gives the running game its points, shown on the counter at once.
 void ScorePoints(Harness& h, std::string points, uint64_t pass) {
   h.At(pass, [&h, points] {
-    ASSERT_FALSE(h.g.GameOver);
-    h.f.pointsCounter.SetCaption(points);
+    ASSERT_FALSE(h.game.Over());
+    h.state.Points = plat::TextToNumber(points);
+    h.ShowChanges();
   });
 }
 
@@ -84,41 +86,41 @@ TEST(HighScores, TheExamplesOfQualifyingAndEntering) {
     auto hp = StartWith(ex.before);
     Harness& h = *hp;
     ExpectTable(h, ex.before);
-    h.f.nameBox.SetText(ex.leftInBox);
+    h.mainWindow.nameBox.SetText(ex.leftInBox);
     ScorePoints(h, ex.points, 1000);
     if (ex.start == Start::NewGameButtonDuringPlay) {
       h.At(4999, [&] {
-        EXPECT_FALSE(h.g.GameOver);
-        EXPECT_EQ(h.f.pointsCounter.Caption(), ex.points);
+        EXPECT_FALSE(h.game.Over());
+        EXPECT_EQ(h.mainWindow.pointsCounter.Caption(), ex.points);
       });
-      h.Click(h.f.newButtonHotArea, 10, 10, plat::kLeftButton, 0, 5000);
+      h.Click(h.mainWindow.newButtonHotArea, 10, 10, plat::kLeftButton, 0, 5000);
       h.At(5001, [&] {  // entered before the counters were reset, and the new game runs
         ExpectTable(h, ex.after);
-        EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
-        EXPECT_FALSE(h.g.GameOver);
-        EXPECT_FALSE(h.f.nameBox.Visible());
+        EXPECT_EQ(h.mainWindow.pointsCounter.Caption(), "0");
+        EXPECT_FALSE(h.game.Over());
+        EXPECT_FALSE(h.mainWindow.nameBox.Visible());
       });
       h.Deadline();
       h.PlayNewGame();
     } else {
       h.Deadline();
       h.PlayNewGame();
-      ASSERT_TRUE(h.g.GameOver);
-      ASSERT_EQ(h.f.pointsCounter.Caption(), ex.points);
-      EXPECT_EQ(h.g.NewHighScore, ex.qualifies);
-      EXPECT_EQ(h.f.nameBox.Visible(), ex.qualifies);
-      EXPECT_EQ(h.f.nameLabel.Visible(), ex.qualifies);
-      EXPECT_EQ(h.f.nameBox.HasFocus(), ex.qualifies);
+      ASSERT_TRUE(h.game.Over());
+      ASSERT_EQ(h.mainWindow.pointsCounter.Caption(), ex.points);
+      EXPECT_EQ(h.state.NewHighScore, ex.qualifies);
+      EXPECT_EQ(h.mainWindow.nameBox.Visible(), ex.qualifies);
+      EXPECT_EQ(h.mainWindow.nameLabel.Visible(), ex.qualifies);
+      EXPECT_EQ(h.mainWindow.nameBox.HasFocus(), ex.qualifies);
       ExpectTable(h, ex.before);  // nothing enters before the next game starts
-      h.Type(h.f, ex.typed);
-      if (ex.start == Start::Enter) h.KeyDown(h.f, kEnter);
-      else h.Click(h.f.newButtonHotArea, 10, 10);
+      h.Type(h.mainWindow, ex.typed);
+      if (ex.start == Start::Enter) h.KeyDown(h.mainWindow, kEnter);
+      else h.Click(h.mainWindow.newButtonHotArea, 10, 10);
       h.Deadline();
       h.Run();
     }
     // The next game ran to its end, and only the entry above changed the table.
-    EXPECT_TRUE(h.g.GameOver);
-    EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
+    EXPECT_TRUE(h.game.Over());
+    EXPECT_EQ(h.mainWindow.pointsCounter.Caption(), "0");
     ExpectTable(h, ex.after);
   }
 }
@@ -131,21 +133,21 @@ TEST(HighScores, TheLastNameStaysInTheBoxAndIsEnteredAgain) {
   ScorePoints(h, "300", 1000);
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.nameBox.HasFocus());
-  h.Type(h.f, "Dee");
-  h.KeyDown(h.f, kEnter);
+  ASSERT_TRUE(h.mainWindow.nameBox.HasFocus());
+  h.Type(h.mainWindow, "Dee");
+  h.KeyDown(h.mainWindow, kEnter);
   ScorePoints(h, "450", h.rt.Passes() + 1000);  // the second game, started by Enter
   h.Deadline();
   h.Run();
   ExpectTable(h, {{"500", "400", "300"}, {"Ann", "Bob", "Dee"}});
-  ASSERT_EQ(h.f.pointsCounter.Caption(), "450");
-  ASSERT_TRUE(h.f.nameBox.Visible());
-  EXPECT_EQ(h.f.nameBox.Text(), "Dee");
-  h.KeyDown(h.f, kEnter);
+  ASSERT_EQ(h.mainWindow.pointsCounter.Caption(), "450");
+  ASSERT_TRUE(h.mainWindow.nameBox.Visible());
+  EXPECT_EQ(h.mainWindow.nameBox.Text(), "Dee");
+  h.KeyDown(h.mainWindow, kEnter);
   h.Deadline();
   h.Run();
   ExpectTable(h, {{"500", "450", "400"}, {"Ann", "Dee", "Bob"}});
-  EXPECT_EQ(h.f.nameBox.Text(), "Dee");
+  EXPECT_EQ(h.mainWindow.nameBox.Text(), "Dee");
 }
 
 // Enter starts a game only from the box, and only while the box is shown: not while it is
@@ -154,35 +156,35 @@ TEST(HighScores, EnterWhileTheBoxIsHiddenDoesNothing) {
   Harness h;
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.nameBox.Visible());
-  h.Type(h.f, "Abe");
-  const uint64_t landings = h.g.Landings();
+  ASSERT_TRUE(h.mainWindow.nameBox.Visible());
+  h.Type(h.mainWindow, "Abe");
+  const uint64_t landings = h.game.Landings();
   auto expectNoNewGame = [&] {
-    EXPECT_TRUE(h.g.GameOver);
-    EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
-    EXPECT_EQ(h.g.Landings(), landings);
+    EXPECT_TRUE(h.game.Over());
+    EXPECT_TRUE(h.mainWindow.gameOverTiles.Exists(153));
+    EXPECT_EQ(h.game.Landings(), landings);
     ExpectTable(h, kDefault);
   };
 
-  h.KeyDown(h.f, kKeyPause);
-  h.KeyDown(h.f, kEnter);
+  h.KeyDown(h.mainWindow, kKeyPause);
+  h.KeyDown(h.mainWindow, kEnter);
   h.Run();
-  ASSERT_FALSE(h.f.nameBox.Visible());
+  ASSERT_FALSE(h.mainWindow.nameBox.Visible());
   expectNoNewGame();
-  h.f.nameBox.KeyDown(kEnter, 0);  // even were the key to reach the hidden box
+  h.mainWindow.nameBox.KeyDown(kEnter, 0);  // even were the key to reach the hidden box
   expectNoNewGame();
 
-  h.KeyDown(h.f, kKeyPause);
-  h.KeyDown(h.f, kEnter);
+  h.KeyDown(h.mainWindow, kKeyPause);
+  h.KeyDown(h.mainWindow, kEnter);
   h.Run();
-  ASSERT_TRUE(h.f.nameBox.Visible());
+  ASSERT_TRUE(h.mainWindow.nameBox.Visible());
   expectNoNewGame();
 
-  h.Click(h.f.nameBox);
-  h.KeyDown(h.f, kEnter);
+  h.Click(h.mainWindow.nameBox);
+  h.KeyDown(h.mainWindow, kEnter);
   h.Deadline();
   h.Run();
-  EXPECT_GT(h.g.Landings(), landings);
+  EXPECT_GT(h.game.Landings(), landings);
   ExpectTable(h, {{"0", "0", "0"}, {"Abe", "-", "-"}});
 }
 

@@ -53,9 +53,9 @@ class IconMenu : public testing::TestWithParam<MenuCase> {};
 TEST_P(IconMenu, TheReleaseDecidesWhatOpens) {
   const MenuCase& c = GetParam();
   Harness h;
-  MainWindow& f = h.f;
-  AboutBox& about = h.app->aboutBox;
-  KeyDialog& keys = h.app->keyDialog;
+  MainWindow& f = h.mainWindow;
+  AboutBox& about = h.windows.aboutBox;
+  KeyDialog& keys = h.windows.keyDialog;
   f.Move(140, 60);  // the key dialog opens on the main window's corner, wherever it stands
   if (c.openedBefore) {
     h.Press(f.icon, 5, 5);
@@ -73,7 +73,7 @@ TEST_P(IconMenu, TheReleaseDecidesWhatOpens) {
   h.Run();
 
   EXPECT_FALSE(f.iconMenu.Visible());
-  EXPECT_EQ(h.g.Paused, c.paused);
+  EXPECT_EQ(h.game.Paused(), c.paused);
   EXPECT_EQ(keys.IsShown(), c.opens == Opens::KeyDialog);
   EXPECT_EQ(about.IsShown(), c.opens == Opens::AboutBox);
   EXPECT_EQ(f.Enabled(), c.opens != Opens::KeyDialog);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, IconMenu, testing::ValuesIn(MenuCases()),
 
 TEST(IconMenuHighlight, MovesOverTheIconColourTheEntryOnTheirSideOfTheMiddleLine) {
   Harness h;
-  MainWindow& f = h.f;
+  MainWindow& f = h.mainWindow;
   auto colours = [&](uint32_t keys, uint32_t about) {
     return [&f, keys, about] {
       EXPECT_EQ(f.keysEntry.ForeColor(), keys);
@@ -114,14 +114,14 @@ TEST(IconMenuHighlight, MovesOverTheIconColourTheEntryOnTheirSideOfTheMiddleLine
 
 TEST(IconMenuPause, OpeningTheMenuPausesARunningGameAndKeepsAPausedOnePaused) {
   Harness h;
-  h.Press(h.f.icon, 5, 5);
-  h.At(0, [&] { EXPECT_TRUE(h.g.Paused); });
-  h.Release(h.f.icon, 80, 80);
-  h.Press(h.f.icon, 5, 5);  // already paused: the menu must not resume
-  h.Release(h.f.icon, 80, 80);
+  h.Press(h.mainWindow.icon, 5, 5);
+  h.At(0, [&] { EXPECT_TRUE(h.game.Paused()); });
+  h.Release(h.mainWindow.icon, 80, 80);
+  h.Press(h.mainWindow.icon, 5, 5);  // already paused: the menu must not resume
+  h.Release(h.mainWindow.icon, 80, 80);
   h.Run();
-  EXPECT_TRUE(h.g.Paused);
-  EXPECT_TRUE(h.f.pauseOverlay.Visible());
+  EXPECT_TRUE(h.game.Paused());
+  EXPECT_TRUE(h.mainWindow.pauseOverlay.Visible());
 }
 
 }  // namespace

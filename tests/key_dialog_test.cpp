@@ -16,23 +16,16 @@ using plat::kRightButton;
 
 const std::pair<std::string, std::string> kWarning{"Warning", "Key is already define"};
 
-std::array<std::string, 6> Bindings(Game& g) {
-  std::array<std::string, 6> out;
-  auto texts = g.keys.InFileOrder();
-  for (size_t i = 0; i < 6; ++i) out[i] = *texts[i];
-  return out;
-}
+// The player's bindings, which the dialog edits.
+std::array<std::string, 6> Bindings(Harness& h) { return h.session->keys.texts; }
 
-void SetBindings(Game& g, const std::array<std::string, 6>& keys) {
-  auto texts = g.keys.InFileOrder();
-  for (size_t i = 0; i < 6; ++i) *texts[i] = keys[i];
-}
+void SetBindings(Harness& h, const std::array<std::string, 6>& keys) { h.session->keys.texts = keys; }
 
 // Opens the dialog the player's way: a click on the icon without moving.
 void OpenFromTheIcon(Harness& h) {
-  h.Click(h.f.icon, 4, 4);
+  h.Click(h.mainWindow.icon, 4, 4);
   h.Run();
-  ASSERT_TRUE(h.app->keyDialog.IsShown());
+  ASSERT_TRUE(h.windows.keyDialog.IsShown());
 }
 
 bool Waiting(KeyDialog& d, int row) {
@@ -50,7 +43,7 @@ bool Idle(KeyDialog& d) {
 
 TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
+  KeyDialog& d = h.windows.keyDialog;
   EXPECT_EQ(d.Width(), 246);
   EXPECT_EQ(d.Height(), 266);
   EXPECT_EQ(d.caption, "KEY");
@@ -114,14 +107,14 @@ class KeyDialogKey : public testing::TestWithParam<KeyCase> {};
 TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   const KeyCase& c = GetParam();
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
-  SetBindings(h.g, c.before);
+  KeyDialog& d = h.windows.keyDialog;
+  SetBindings(h, c.before);
   OpenFromTheIcon(h);
   bool waitingDuringTheBox = false;
-  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.app->keyDialog.waitingRow == c.row; };
+  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.windows.keyDialog.waitingRow == c.row; };
   h.Press(d.defineButtons[c.row], 20, 10);
   h.At(0, [&] {
-    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);
+    EXPECT_EQ(h.windows.keyDialog.waitingRow, c.row);
     EXPECT_TRUE(Waiting(d, c.row));
   });
   h.KeyDown(d, c.key, 0, c.shift);
@@ -130,23 +123,23 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
 
   std::array<std::string, 6> after = c.before;
   after[static_cast<size_t>(c.row - 1)] = c.bound;
-  EXPECT_EQ(Bindings(h.g), after);
+  EXPECT_EQ(Bindings(h), after);
   EXPECT_EQ(d.keyLabels[c.row].Caption(), c.bound);
   if (c.refused) {
     ASSERT_EQ(h.backend.messages.size(), 1u);
     EXPECT_EQ(h.backend.messages[0], kWarning);
     EXPECT_EQ(h.backend.messageParents, std::vector<int>{d.WindowId()});  // over the dialog
     EXPECT_TRUE(waitingDuringTheBox);
-    EXPECT_EQ(h.app->keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
+    EXPECT_EQ(h.windows.keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
     EXPECT_TRUE(Waiting(d, c.row));
     h.KeyDown(d, 120);  // F9, which no row holds
     h.Run();
-    EXPECT_EQ(*h.g.keys.InFileOrder()[static_cast<size_t>(c.row - 1)], "120");
+    EXPECT_EQ(h.session->keys.texts[static_cast<size_t>(c.row - 1)], "120");
     EXPECT_EQ(h.backend.messages.size(), 1u);
   } else {
     EXPECT_TRUE(h.backend.messages.empty());
   }
-  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
+  EXPECT_EQ(h.windows.keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
 }
 
@@ -155,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyDialogKey, testing::ValuesIn(KeyCases()),
 
 TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
+  KeyDialog& d = h.windows.keyDialog;
   OpenFromTheIcon(h);
   const int left = d.Left(), top = d.Top();
   h.KeyDown(d, 65);  // no row waits yet: ignored
@@ -165,12 +158,12 @@ TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   h.Click(d.defaultButton[0], 40, 16);
   h.Click(d.okButton[0], 40, 14);
   h.At(0, [&] {
-    EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
+    EXPECT_EQ(h.windows.keyDialog.waitingRow, 2);
     EXPECT_TRUE(Waiting(d, 2));
     EXPECT_EQ(d.defineButtons[4].GetPicture(), d.defineButtons[7].GetPicture());
     EXPECT_EQ(d.defaultButton[0].GetPicture(), d.defaultButton[1].GetPicture());
     EXPECT_TRUE(d.IsShown());
-    EXPECT_EQ(Bindings(h.g), kDefaults);
+    EXPECT_EQ(Bindings(h), kDefaults);
   });
   // A press on a disabled define button lands on the dialog's surface, which drags it.
   h.Press(d.defineButtons[5], 10, 10);
@@ -179,29 +172,29 @@ TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   h.Run();
   EXPECT_EQ(d.Left(), left + 20);
   EXPECT_EQ(d.Top(), top - 6);
-  EXPECT_EQ(h.app->keyDialog.waitingRow, 2);
+  EXPECT_EQ(h.windows.keyDialog.waitingRow, 2);
 }
 
 TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOnes) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
+  KeyDialog& d = h.windows.keyDialog;
   OpenFromTheIcon(h);
   h.Click(d.defineButtons[1], 10, 10);
   h.KeyDown(d, 81);
   h.Click(d.okButton[0], 40, 14);
   h.Run();
   EXPECT_FALSE(d.Loaded());
-  EXPECT_TRUE(h.f.Enabled());
-  EXPECT_TRUE(h.g.Paused);  // closing the dialog does not resume the game
+  EXPECT_TRUE(h.mainWindow.Enabled());
+  EXPECT_TRUE(h.game.Paused());  // closing the dialog does not resume the game
 
   OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
   EXPECT_EQ(d.keyLabels[1].Caption(), "81");
-  EXPECT_EQ(h.app->keyDialog.waitingRow, 0);
+  EXPECT_EQ(h.windows.keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
-  SetBindings(h.g, {"1", "2", "3", "4", "5", "6"});
+  SetBindings(h, {"1", "2", "3", "4", "5", "6"});
   h.Click(d.defaultButton[0], 40, 16);
   h.Run();
-  EXPECT_EQ(Bindings(h.g), kDefaults);
+  EXPECT_EQ(Bindings(h), kDefaults);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
 }
 
@@ -209,13 +202,13 @@ TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOne
 // press on the main window brings the dialog to the front instead.
 TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpenAndAPressBringsTheDialogForward) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
-  MainWindow& f = h.f;
+  KeyDialog& d = h.windows.keyDialog;
+  MainWindow& f = h.mainWindow;
   OpenFromTheIcon(h);
   EXPECT_FALSE(f.Enabled());
   EXPECT_EQ(h.backend.FindWindow(d.WindowId())->modalFor, f.WindowId());
   const int raised = h.backend.FindWindow(d.WindowId())->raises;
-  const bool paused = h.g.Paused;
+  const bool paused = h.game.Paused();
   h.KeyDown(f, 19);             // the pause key
   h.Press(f.newButtonHotArea, 20, 20);         // the new-game button
   h.At(0, [&] { EXPECT_EQ(f.newButton[0].GetPicture(), f.newButton[1].GetPicture()); });
@@ -226,8 +219,8 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpenAndAPressBringsTheDialogFo
   h.MoveTo(f.titleBar, 150, 30);
   h.Release(f.titleBar, 150, 30);
   h.Run();
-  EXPECT_EQ(h.g.Paused, paused);
-  EXPECT_EQ(h.g.Landings(), 0u);
+  EXPECT_EQ(h.game.Paused(), paused);
+  EXPECT_EQ(h.game.Landings(), 0u);
   EXPECT_FALSE(h.rt.Ended());
   EXPECT_EQ(f.Left(), 266);
   EXPECT_EQ(f.Top(), 78);
@@ -238,30 +231,30 @@ TEST(KeyDialog, TheMainWindowTakesNoInputWhileItIsOpenAndAPressBringsTheDialogFo
   h.KeyDown(f, 19);  // the window is back: the pause key resumes
   h.Run();
   EXPECT_TRUE(f.Enabled());
-  EXPECT_FALSE(h.g.Paused);
+  EXPECT_FALSE(h.game.Paused());
 }
 
 TEST(KeyDialog, ANewBindingPlaysAtOnceAndIsSavedByTheCloseButton) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
+  KeyDialog& d = h.windows.keyDialog;
   OpenFromTheIcon(h);
   h.Click(d.defineButtons[1], 10, 10);  // "Move left" becomes the A key
   h.KeyDown(d, 65);
   h.Click(d.okButton[0], 40, 14);
   h.Run();
-  ASSERT_EQ(h.g.keys.KeyLeft, "65");
+  ASSERT_EQ(h.state.keys[records::Action::MoveLeft], "65");  // the game plays it from now on
 
   // In a game, A moves the piece left and the left arrow no longer does.
   int16_t column = 0;
-  h.At(100, [&] { column = h.g.PieceX[1]; });
-  h.KeyDown(h.f, 65, 100);
-  h.At(101, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
-  h.KeyDown(h.f, 37, 102);
-  h.At(103, [&] { EXPECT_EQ(h.g.PieceX[1], column - 1); });
-  h.Click(h.f.closeButton[0], 10, 10, kLeftButton, 0, 104);
+  h.At(100, [&] { column = h.state.PieceX[1]; });
+  h.KeyDown(h.mainWindow, 65, 100);
+  h.At(101, [&] { EXPECT_EQ(h.state.PieceX[1], column - 1); });
+  h.KeyDown(h.mainWindow, 37, 102);
+  h.At(103, [&] { EXPECT_EQ(h.state.PieceX[1], column - 1); });
+  h.Click(h.mainWindow.closeButton[0], 10, 10, kLeftButton, 0, 104);
   h.PlayNewGame();
   EXPECT_TRUE(h.rt.Ended());
-  EXPECT_FALSE(h.g.GameOver);  // the close button ended the program in the middle of the game
+  EXPECT_FALSE(h.game.Over());  // the close button ended the program in the middle of the game
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
 }
 

@@ -28,16 +28,11 @@ const std::array<std::string, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "
 // Each test runs in a fresh folder of its own, which is the working directory meanwhile.
 class KeyFileTest : public ::testing::Test {
  protected:
-  static std::array<std::string, 6> Texts(const records::KeyBindings& keys) {
-    std::array<std::string, 6> texts;
-    auto slots = keys.InFileOrder();
-    for (std::size_t i = 0; i < slots.size(); ++i) texts[i] = *slots[i];
-    return texts;
-  }
+  static std::array<std::string, 6> Texts(const records::KeyBindings& keys) { return keys.texts; }
   // Bindings that neither the file nor the defaults hold, so every load must replace them.
   static records::KeyBindings Stale() {
     records::KeyBindings keys;
-    for (std::string* key : keys.InFileOrder()) *key = "stale";
+    keys.texts.fill("stale");
     return keys;
   }
 
@@ -47,12 +42,12 @@ class KeyFileTest : public ::testing::Test {
 TEST_F(KeyFileTest, DefaultsAreTheArrowsYXAndSpace) {
   records::KeyBindings keys = Stale();
   records::SetDefaultKeys(keys);
-  EXPECT_EQ(keys.KeyLeft, "37");
-  EXPECT_EQ(keys.KeyRight, "39");
-  EXPECT_EQ(keys.KeyTurnLeft, "89");
-  EXPECT_EQ(keys.KeyTurnRight, "88");
-  EXPECT_EQ(keys.KeySpeedDown, "40");
-  EXPECT_EQ(keys.KeyVerySpeedDown, "32");
+  EXPECT_EQ(keys[records::Action::MoveLeft], "37");
+  EXPECT_EQ(keys[records::Action::MoveRight], "39");
+  EXPECT_EQ(keys[records::Action::TurnLeft], "89");
+  EXPECT_EQ(keys[records::Action::TurnRight], "88");
+  EXPECT_EQ(keys[records::Action::SoftDrop], "40");
+  EXPECT_EQ(keys[records::Action::HardDrop], "32");
   EXPECT_EQ(Texts(keys), kDefaultKeys);
 }
 
@@ -149,8 +144,8 @@ TEST_F(KeyFileTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
 TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
   records::KeyBindings keys;
   records::SetDefaultKeys(keys);
-  keys.KeyLeft = " 37";
-  keys.KeyTurnLeft = "65";
+  keys[records::Action::MoveLeft] = " 37";
+  keys[records::Action::TurnLeft] = "65";
   ASSERT_TRUE(records::SaveKeys(keys, dir_.Path()));
   EXPECT_EQ(ReadBytes("keys.brx"), " 37\r\n39\r\n65\r\n88\r\n40\r\n32\r\n");
   records::KeyBindings loaded = Stale();
@@ -161,7 +156,7 @@ TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
 TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
   records::KeyBindings keys;
   records::SetDefaultKeys(keys);
-  keys.KeyLeft = "65";
+  keys[records::Action::MoveLeft] = "65";
 
   fs::create_directory("keys.brx");  // the target itself is a folder
   ::testing::internal::CaptureStderr();

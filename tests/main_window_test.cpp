@@ -11,7 +11,7 @@ const std::string kDefaultKeys = "37\r\n39\r\n89\r\n88\r\n40\r\n32\r\n";
 
 TEST(MainWindow, EveryControlStandsWhereTheLayoutPutsIt) {
   Harness h;
-  MainWindow& f = h.f;
+  MainWindow& f = h.mainWindow;
   ExpectPlacements({
       {&f.titleBar, 1, 1, 300, 20, true},          {&f.icon, 1, 1, 20, 20, true},
       {&f.minimizeButton[0], 260, 1, 20, 20, true},        {&f.closeButton[0], 281, 1, 20, 20, true},
@@ -54,7 +54,7 @@ TEST(MainWindow, EveryControlStandsWhereTheLayoutPutsIt) {
 
 TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   Harness h;
-  const auto* window = h.backend.FindWindow(h.f.WindowId());
+  const auto* window = h.backend.FindWindow(h.mainWindow.WindowId());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->shown);
   EXPECT_EQ(window->window.title, "BRIXOL");
@@ -63,20 +63,20 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   EXPECT_EQ(window->window.width, 302);
   EXPECT_EQ(window->window.height, 451);
   EXPECT_TRUE(window->window.taskbar);
-  EXPECT_EQ(h.f.linesCounter.Caption(), "0");
-  EXPECT_EQ(h.f.fourRowClearsCounter.Caption(), "0");
-  EXPECT_EQ(h.f.pointsCounter.Caption(), "0");
-  EXPECT_EQ(h.f.levelCounter.Caption(), "1");
-  EXPECT_EQ(h.f.fourRowClearsCaption.Caption(), "Brixol :");
-  EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[1].GetPicture());
-  EXPECT_EQ(h.g.DropDelay, 17000);
-  EXPECT_EQ(h.g.SpeedFactor, 0.05);
-  EXPECT_FALSE(h.g.GameOver);
-  EXPECT_FALSE(h.g.Paused);
-  EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "32");
-  EXPECT_EQ(h.f.tableNames[2].Caption(), "-");
-  EXPECT_EQ(h.f.tableScores[3].Caption(), "0");
-  EXPECT_FALSE(h.f.tableNames[2].Visible());
+  EXPECT_EQ(h.mainWindow.linesCounter.Caption(), "0");
+  EXPECT_EQ(h.mainWindow.fourRowClearsCounter.Caption(), "0");
+  EXPECT_EQ(h.mainWindow.pointsCounter.Caption(), "0");
+  EXPECT_EQ(h.mainWindow.levelCounter.Caption(), "1");
+  EXPECT_EQ(h.mainWindow.fourRowClearsCaption.Caption(), "Brixol :");
+  EXPECT_EQ(h.mainWindow.pauseButton[0].GetPicture(), h.mainWindow.pauseButton[1].GetPicture());
+  EXPECT_EQ(h.state.DropDelay, 17000);
+  EXPECT_EQ(h.game.SpeedFactor(), 0.05);
+  EXPECT_FALSE(h.game.Over());
+  EXPECT_FALSE(h.game.Paused());
+  EXPECT_EQ(h.session->keys[records::Action::HardDrop], "32");
+  EXPECT_EQ(h.mainWindow.tableNames[2].Caption(), "-");
+  EXPECT_EQ(h.mainWindow.tableScores[3].Caption(), "0");
+  EXPECT_FALSE(h.mainWindow.tableNames[2].Visible());
   EXPECT_EQ(ReadBytes("keys.brx"), kDefaultKeys);
   EXPECT_EQ(ReadBytes("sco.brx").size(), 180u);
 }
@@ -88,19 +88,19 @@ TEST(MainWindow, StartUpReadsTheFilesIntoTheBindingsAndTheTable) {
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
   ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
-  ASSERT_TRUE(h.app->Startup());
-  EXPECT_EQ(h.g.keys.KeyLeft, "65");
-  EXPECT_EQ(h.g.keys.KeyVerySpeedDown, "13");
-  EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
-  EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
+  ASSERT_TRUE(h.session->Startup());
+  EXPECT_EQ(h.state.keys[records::Action::MoveLeft], "65");
+  EXPECT_EQ(h.state.keys[records::Action::HardDrop], "13");
+  EXPECT_EQ(h.mainWindow.tableNames[1].Caption(), "Ann");
+  EXPECT_EQ(h.mainWindow.tableScores[3].Caption(), "300");
 }
 
 TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
   Harness h;
-  h.g.keys.KeyLeft = "65";
-  h.g.table.HighNames[1] = "Zed";
-  h.g.table.HighScores[1] = "90";
-  h.Click(h.f.closeButton[0], 10, 10);
+  h.session->keys[records::Action::MoveLeft] = "65";
+  h.state.table.HighNames[1] = "Zed";
+  h.state.table.HighScores[1] = "90";
+  h.Click(h.mainWindow.closeButton[0], 10, 10);
   h.Run();
   EXPECT_TRUE(h.rt.Ended());
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n39\r\n89\r\n88\r\n40\r\n32\r\n");
@@ -112,7 +112,7 @@ TEST(MainWindow, TheCloseButtonSavesBothFilesAndEndsTheProgram) {
 
 TEST(MainWindow, ACloseRequestFromOutsideSavesLikeTheCloseButton) {
   Harness h;
-  h.g.keys.KeyRight = "70";
+  h.session->keys[records::Action::MoveRight] = "70";
   plat::RawEvent quit;
   quit.kind = plat::RawEvent::Kind::Quit;  // Ctrl+C, SIGTERM or the session ending
   h.backend.Push(quit);
@@ -124,8 +124,23 @@ TEST(MainWindow, ACloseRequestFromOutsideSavesLikeTheCloseButton) {
 TEST(MainWindow, ACloseRequestBeforeTheFilesAreReadSavesNothing) {
   Harness h(200, 1, false);
   WriteBytes("keys.brx", "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
-  EXPECT_THROW(h.f.CloseRequest(), plat::ProgramEnd);
+  EXPECT_THROW(h.mainWindow.CloseRequest(), plat::ProgramEnd);
   EXPECT_EQ(ReadBytes("keys.brx"), "65\r\n68\r\n87\r\n83\r\n40\r\n13\r\n");
+}
+
+// After a game over, a Shift+click on tile 94 in the window switches the all-bars mode and
+// the tile's frame, and a second one switches them back.
+TEST(MainWindow, TheTilesOfTheWellTakeTheHiddenGesture) {
+  Harness h;
+  h.Deadline();
+  h.PlayNewGame();
+  ASSERT_TRUE(h.game.Over());
+  for (bool allBars : {true, false}) {
+    h.Click(h.mainWindow.gameOverTiles[94], 5, 5, plat::kLeftButton, plat::kShiftMask);
+    h.Run();
+    EXPECT_EQ(h.state.AllBars, allBars);
+    EXPECT_EQ(h.mainWindow.gameOverTiles[94].BorderStyle(), allBars ? 1 : 0);
+  }
 }
 
 }  // namespace brixol::test

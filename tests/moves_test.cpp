@@ -1,10 +1,13 @@
-// The game keys: moving sideways, turning, the fixed order of the bindings.
+// The game keys: moving sideways, turning, the fixed order of the bindings, and the keys
+// that pause.
 //
-// Most cases put a piece on chosen cells before any game and press keys through the main
-// window's KeyDown, as the run time would between two passes of the fall loop.
+// Most cases are a state (a piece on chosen cells, filled cells, a flag), one key handed
+// to the game's door as the window would between two passes of the fall loop, and the
+// state that follows: where the piece and its sprites stand.
 #include <vector>
 
-#include "tests/harness.h"
+#include "play/shapes.h"
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
@@ -26,20 +29,21 @@ struct Case {
   bool landing = false;
 };
 
+records::RecordedInput Key(int key) { return records::RecordedInput::Key(true, key); }
+
 // Runs one case: the piece, the filled cells, one key press; then the piece and its
 // sprites must stand on `expected`.
 void Check(const Case& c) {
   SCOPED_TRACE(c.name);
-  Harness h;
+  RulesHarness h;
   h.SetPiece(c.piece);
   for (const Cell& cell : c.filled) h.PlaceCell(cell.first, cell.second);
-  if (c.landing) h.g.Landing = true;
-  h.f.KeyDown(c.key, 0);
+  if (c.landing) h.state.Landing = true;
+  h.game.Handle(Key(c.key));
   EXPECT_EQ(h.PieceCells(), c.expected);
   for (int i = 1; i <= 4; ++i) {
-    const plat::Image& sprite = h.f.cellSprites[h.g.PieceSprites[i]];
-    EXPECT_EQ(sprite.Left(), c.expected[i - 1].first * 20 - 20) << "cell " << i;
-    EXPECT_EQ(sprite.Top(), c.expected[i - 1].second * 20 - 20) << "cell " << i;
+    const Sprite& sprite = h.state.Sprites[h.state.PieceSprites[i]];
+    EXPECT_EQ(Cell(sprite.column, sprite.row), c.expected[i - 1]) << "cell " << i;
   }
 }
 
@@ -76,10 +80,10 @@ TEST(Moves, TurnOffsetIsAQuarterTurnEitherWay) {
   };
   for (const Row& r : rows) {
     int x = r.dx, y = r.dy;
-    Game::TurnOffset(x, y, 1);
+    TurnOffset(x, y, 1);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(r.rightX, r.rightY)) << "right (" << r.dx << ", " << r.dy << ")";
     x = r.dx, y = r.dy;
-    Game::TurnOffset(x, y, -1);
+    TurnOffset(x, y, -1);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(r.leftX, r.leftY)) << "left (" << r.dx << ", " << r.dy << ")";
   }
 }
@@ -109,7 +113,7 @@ TEST(Moves, TurnsFitWhereThePieceStandsOrDoNotHappen) {
 TEST(Moves, AKeyCodeBoundTwiceActsOnlyAsTheFirstInTheFixedOrder) {
   struct Binding {
     const char* name;
-    std::string records::KeyBindings::*key;
+    records::Action action;
     int code;
     Cells expected;
     bool softDrop, hardDrop;
@@ -117,68 +121,174 @@ TEST(Moves, AKeyCodeBoundTwiceActsOnlyAsTheFirstInTheFixedOrder) {
   const Cells kTRight = {{{5, 1}, {6, 1}, {7, 1}, {6, 2}}};
   const Cells kTLeft = {{{3, 1}, {4, 1}, {5, 1}, {4, 2}}};
   const Binding cases[] = {
-      {"turn right on the right arrow", &records::KeyBindings::KeyTurnRight, kKeyRight, kTRight, false, false},
-      {"move left on X", &records::KeyBindings::KeyLeft, kKeyTurnRight, kTLeft, false, false},
-      {"very speed down on the down arrow", &records::KeyBindings::KeyVerySpeedDown, kKeySpeedDown, kT, true, false},
-      {"speed down on Y", &records::KeyBindings::KeySpeedDown, kKeyTurnLeft, kT, true, false},
-      {"very speed down on X", &records::KeyBindings::KeyVerySpeedDown, kKeyTurnRight, {{{5, 0}, {5, 1}, {5, 2}, {4, 1}}},
+      {"turn right on the right arrow", records::Action::TurnRight, kKeyRight, kTRight, false, false},
+      {"move left on X", records::Action::MoveLeft, kKeyTurnRight, kTLeft, false, false},
+      {"hard drop on the down arrow", records::Action::HardDrop, kKeySoftDrop, kT, true, false},
+      {"soft drop on Y", records::Action::SoftDrop, kKeyTurnLeft, kT, true, false},
+      {"hard drop on X", records::Action::HardDrop, kKeyTurnRight, {{{5, 0}, {5, 1}, {5, 2}, {4, 1}}},
        false, false},
   };
   for (const Binding& b : cases) {
     SCOPED_TRACE(b.name);
-    Harness h;
-    h.g.keys.*b.key = std::to_string(b.code);
+    RulesHarness h;
+    h.state.keys[b.action] = std::to_string(b.code);
     h.SetPiece(kT);
-    h.f.KeyDown(b.code, 0);
+    h.game.Handle(Key(b.code));
     EXPECT_EQ(h.PieceCells(), b.expected);
-    EXPECT_EQ(h.g.SoftDrop, b.softDrop);
-    EXPECT_EQ(h.g.HardDrop, b.hardDrop);
+    EXPECT_EQ(h.state.SoftDrop, b.softDrop);
+    EXPECT_EQ(h.state.HardDrop, b.hardDrop);
   }
 }
 
 TEST(Moves, GameKeysAreIgnoredWhilePausedOrAfterTheGameEnded) {
   for (const char* state : {"paused", "game over"}) {
     SCOPED_TRACE(state);
-    Harness h;
+    RulesHarness h;
     h.SetPiece(kT);
-    if (state[0] == 'p') h.g.Paused = true;
-    else h.g.GameOver = true;
-    for (int key : {kKeyRight, kKeyLeft, kKeySpeedDown, kKeyTurnRight, kKeyTurnLeft, kKeyVerySpeedDown})
-      h.f.KeyDown(key, 0);
+    if (state[0] == 'p') h.state.Paused = true;
+    else h.state.GameOver = true;
+    for (int key : {kKeyRight, kKeyLeft, kKeySoftDrop, kKeyTurnRight, kKeyTurnLeft, kKeyHardDrop}) h.game.Handle(Key(key));
     EXPECT_EQ(h.PieceCells(), kT);
-    EXPECT_FALSE(h.g.SoftDrop);
-    EXPECT_FALSE(h.g.HardDrop);
-    // A release of the speed-down key is ignored as well.
-    h.g.SoftDrop = true;
-    h.f.KeyUp(kKeySpeedDown, 0);
-    EXPECT_TRUE(h.g.SoftDrop);
+    EXPECT_FALSE(h.state.SoftDrop);
+    EXPECT_FALSE(h.state.HardDrop);
+    // A release of the soft-drop key is ignored as well.
+    h.state.SoftDrop = true;
+    h.game.Handle(records::RecordedInput::Key(false, kKeySoftDrop));
+    EXPECT_TRUE(h.state.SoftDrop);
   }
 }
 
-TEST(Moves, OnlyTheSpeedDownKeyReleasesTheSoftDrop) {
-  Harness h;
-  h.g.SoftDrop = true;
-  for (int key : {kKeyRight, kKeyLeft, kKeyTurnRight, kKeyTurnLeft, kKeyVerySpeedDown}) h.f.KeyUp(key, 0);
-  EXPECT_TRUE(h.g.SoftDrop);
-  h.f.KeyUp(kKeySpeedDown, 0);
-  EXPECT_FALSE(h.g.SoftDrop);
+TEST(Moves, OnlyTheSoftDropKeyReleasesTheSoftDrop) {
+  RulesHarness h;
+  h.state.SoftDrop = true;
+  for (int key : {kKeyRight, kKeyLeft, kKeyTurnRight, kKeyTurnLeft, kKeyHardDrop})
+    h.game.Handle(records::RecordedInput::Key(false, key));
+  EXPECT_TRUE(h.state.SoftDrop);
+  h.game.Handle(records::RecordedInput::Key(false, kKeySoftDrop));
+  EXPECT_FALSE(h.state.SoftDrop);
 }
 
 TEST(Moves, KeysDuringPlayReachTheFallingPieceBetweenTwoPasses) {
-  Harness h;
-  h.g.AllBars = true;
-  h.Click(h.f.newButtonHotArea);
-  h.KeyDown(h.f, kKeyRight, 5);
-  h.KeyDown(h.f, kKeyRight, 5);
-  h.KeyDown(h.f, kKeyTurnLeft, 5);  // (7, 1..4) turns left about (7, 2) into columns 6 to 9
+  RulesHarness h;
+  h.state.AllBars = true;
+  h.NewGame();
+  h.KeyDown(kKeyRight, 5);
+  h.KeyDown(kKeyRight, 5);
+  h.KeyDown(kKeyTurnLeft, 5);  // (7, 1..4) turns left about (7, 2) into columns 6 to 9
   h.At(6, [&] { EXPECT_EQ(h.PieceCells(), (Cells{{{6, 2}, {7, 2}, {8, 2}, {9, 2}}})); });
-  h.KeyDown(h.f, kKeyVerySpeedDown, 6);
+  h.KeyDown(kKeyHardDrop, 6);
   h.At(7, [&] {
-    EXPECT_EQ(h.g.Landings(), 1u);
-    for (int c = 6; c <= 9; ++c) EXPECT_EQ(h.g.Grid(c, 17), 1) << c;
+    EXPECT_EQ(h.game.Landings(), 1u);
+    for (int c = 6; c <= 9; ++c) EXPECT_EQ(h.state.Grid(c, 17), 1) << c;
   });
   h.EndAt(8);
   h.Run();
+}
+
+// While paused the game keys do nothing and a held soft-drop key is forgotten; the pause
+// key still reaches the toggle, and after it the keys act again.
+TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
+  RulesHarness h;
+  h.NewGame();
+  const uint64_t p = 3000;
+  int checks = 0;
+  Checked<int16_t, 1, 4> x, y;
+  h.KeyDown(kKeySoftDrop, p);  // held
+  h.At(p + 1, [&] {
+    EXPECT_TRUE(h.state.SoftDrop);
+    ++checks;
+  });
+  h.KeyDown(kKeyPause, p + 2);
+  h.At(p + 3, [&] {
+    ExpectPaused(h.state, true);
+    EXPECT_FALSE(h.state.SoftDrop);
+    x = h.state.PieceX;
+    y = h.state.PieceY;
+    ++checks;
+  });
+  uint64_t q = p + 4;
+  for (int key : {kKeyLeft, kKeyRight, kKeyTurnLeft, kKeyTurnRight, kKeySoftDrop, kKeyHardDrop}) h.KeyDown(key, q++);
+  h.At(q++, [&] {
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(h.state.PieceX[i], x[i]);
+      EXPECT_EQ(h.state.PieceY[i], y[i]);
+    }
+    EXPECT_FALSE(h.state.SoftDrop);
+    EXPECT_FALSE(h.state.HardDrop);
+    h.state.SoftDrop = true;  // however it was set, the resume forgets it too
+    ++checks;
+  });
+  h.KeyDown(kKeyPause, q++);
+  h.At(q++, [&] {
+    ExpectPaused(h.state, false);
+    EXPECT_FALSE(h.state.SoftDrop);
+    ++checks;
+  });
+  h.KeyDown(kKeyRight, q++);
+  h.At(q++, [&] {
+    EXPECT_EQ(h.state.PieceX[1], x[1] + 1);
+    ++checks;
+  });
+  h.Deadline();
+  h.Run();
+  EXPECT_EQ(checks, 5);
+}
+
+// Escape and P pause only a running game, and only while no action is bound to them: a
+// binding wins. The Pause key keeps acting with no game.
+TEST(Pause, EscapeAndPPauseARunningGameUnlessBound) {
+  struct Case {
+    const char* name;
+    int key;
+    bool bindP;     // P bound to turning left
+    bool inAGame;   // pressed while the first piece falls; else before any game and after one
+    bool pauses;
+  };
+  const Case cases[] = {
+      {"Escape during play", 27, false, true, true},
+      {"P during play", 80, false, true, true},
+      {"a bound P during play", 80, true, true, false},
+      {"Escape bound elsewhere is still free", 27, true, true, true},
+      {"Escape with no game", 27, false, false, false},
+      {"P with no game", 80, false, false, false},
+      {"the Pause key with no game", kKeyPause, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RulesHarness h;
+    if (c.bindP) h.state.keys[records::Action::TurnLeft] = "80";
+    if (c.inAGame) {
+      const uint64_t p = 3000;
+      int checks = 0;
+      Checked<int16_t, 1, 4> x;
+      h.At(p - 1, [&] { x = h.state.PieceX; });
+      h.KeyDown(c.key, p);
+      h.At(p + 1, [&] {
+        ExpectPaused(h.state, c.pauses);
+        bool turned = false;  // a turn moves some cell sideways; a fall does not
+        for (int i = 1; i <= 4; ++i) turned = turned || h.state.PieceX[i] != x[i];
+        EXPECT_EQ(turned, c.bindP && !c.pauses);
+        ++checks;
+      });
+      h.KeyDown(c.key, p + 2);  // pressed again: resumes, or turns again
+      h.At(p + 3, [&] {
+        ExpectPaused(h.state, false);
+        ++checks;
+      });
+      h.Deadline();
+      h.PlayNewGame();
+      EXPECT_EQ(checks, 2);
+    } else {
+      h.game.Handle(Key(c.key));
+      ExpectPaused(h.state, c.pauses);
+      if (c.pauses) h.game.Handle(Key(c.key));
+      h.Deadline();
+      h.PlayNewGame();
+      ASSERT_TRUE(h.game.Over());
+      h.game.Handle(Key(c.key));
+      ExpectPaused(h.state, c.pauses);
+    }
+  }
 }
 
 }  // namespace brixol::test

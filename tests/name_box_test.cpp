@@ -34,23 +34,23 @@ TEST(NameBox, TypingAndPastingKeepOutSpacesStrangersAndAnEighthCharacter) {
     Harness h;
     h.Deadline();
     h.PlayNewGame();  // 0 points reach the default table: the box opens with the focus
-    ASSERT_TRUE(h.f.nameBox.HasFocus());
-    h.Type(h.f, e.typed);
+    ASSERT_TRUE(h.mainWindow.nameBox.HasFocus());
+    h.Type(h.mainWindow, e.typed);
     if (*e.pasted) {
       h.At(0, [&] { h.backend.clipboard = e.pasted; });
-      h.KeyDown(h.f, 86, 0, plat::kCtrlMask);
+      h.KeyDown(h.mainWindow, 86, 0, plat::kCtrlMask);
     }
     h.Run();
-    EXPECT_EQ(h.f.nameBox.Text(), e.expected);
+    EXPECT_EQ(h.mainWindow.nameBox.Text(), e.expected);
 
     // Entered with Enter, saved by the close button and read back unchanged.
-    h.KeyDown(h.f, 13);
+    h.KeyDown(h.mainWindow, 13);
     h.Deadline();
     h.Run();
-    ASSERT_TRUE(h.g.GameOver);  // the game Enter started has ended
+    ASSERT_TRUE(h.game.Over());  // the game Enter started has ended
     const std::string entered = e.expected.empty() ? "-" : e.expected;
-    EXPECT_EQ(h.g.table.HighNames[1], entered);
-    h.Click(h.f.closeButton[0], 10, 10);
+    EXPECT_EQ(h.state.table.HighNames[1], entered);
+    h.Click(h.mainWindow.closeButton[0], 10, 10);
     h.Run();
     ASSERT_TRUE(h.rt.Ended());
     records::HighScoreTable read;
@@ -65,15 +65,15 @@ TEST(NameBox, AfterARefusedSpaceTheNextCharacterIsTakenAgain) {
   Harness h;
   h.Deadline();
   h.PlayNewGame();
-  ASSERT_TRUE(h.f.nameBox.HasFocus());
-  h.Type(h.f, "A");
-  h.Type(h.f, " ");
-  h.At(0, [&] { EXPECT_TRUE(h.f.nameBox.Locked()); });
-  h.KeyDown(h.f, 8);  // Backspace is a character too
-  h.At(0, [&] { EXPECT_FALSE(h.f.nameBox.Locked()); });
-  h.Type(h.f, "BC");
+  ASSERT_TRUE(h.mainWindow.nameBox.HasFocus());
+  h.Type(h.mainWindow, "A");
+  h.Type(h.mainWindow, " ");
+  h.At(0, [&] { EXPECT_TRUE(h.mainWindow.nameBox.Locked()); });
+  h.KeyDown(h.mainWindow, 8);  // Backspace is a character too
+  h.At(0, [&] { EXPECT_FALSE(h.mainWindow.nameBox.Locked()); });
+  h.Type(h.mainWindow, "BC");
   h.Run();
-  EXPECT_EQ(h.f.nameBox.Text(), "BC");
+  EXPECT_EQ(h.mainWindow.nameBox.Text(), "BC");
 }
 
 // The box opens with the last name selected: typing puts a new name in its place, Enter
@@ -89,21 +89,21 @@ TEST(NameBox, OpensWithTheLastNameSelected) {
     Harness h;
     h.Deadline();
     h.PlayNewGame();
-    h.Type(h.f, "Zed");
-    h.KeyDown(h.f, 13);  // enters "Zed" and plays the next game, which opens the box again
+    h.Type(h.mainWindow, "Zed");
+    h.KeyDown(h.mainWindow, 13);  // enters "Zed" and plays the next game, which opens the box again
     h.Deadline();
     h.Run();
-    ASSERT_TRUE(h.f.nameBox.HasFocus());
-    EXPECT_EQ(h.f.nameBox.Text(), "Zed");
-    EXPECT_EQ(h.f.nameBox.SelStart(), 0);
-    EXPECT_EQ(h.f.nameBox.SelLength(), 3);
-    h.Type(h.f, c.typed);
+    ASSERT_TRUE(h.mainWindow.nameBox.HasFocus());
+    EXPECT_EQ(h.mainWindow.nameBox.Text(), "Zed");
+    EXPECT_EQ(h.mainWindow.nameBox.SelStart(), 0);
+    EXPECT_EQ(h.mainWindow.nameBox.SelLength(), 3);
+    h.Type(h.mainWindow, c.typed);
     h.Run();
-    EXPECT_EQ(h.f.nameBox.Text(), c.entered);
-    h.KeyDown(h.f, 13);  // the name enters the table as the next game starts
+    EXPECT_EQ(h.mainWindow.nameBox.Text(), c.entered);
+    h.KeyDown(h.mainWindow, 13);  // the name enters the table as the next game starts
     h.Deadline();
     h.Run();
-    EXPECT_EQ(h.g.table.HighNames[1], c.entered);
+    EXPECT_EQ(h.state.table.HighNames[1], c.entered);
   }
 }
 

@@ -1,5 +1,6 @@
-// Pausing and resuming: the four ways in, what the toggle shows and hides in the well, the
-// keys while paused, and the game-over fill that no way in can interrupt.
+// Pausing and resuming in the window: the ways in, what the toggle shows and hides in the
+// well, and the game-over fill that no way in can interrupt. (The keys while paused: the
+// moves' tests.)
 #include <algorithm>
 #include <functional>
 
@@ -13,13 +14,13 @@ namespace {
 // same state.
 void ExpectPaused(Harness& h, bool paused) {
   SCOPED_TRACE(paused ? "expected paused" : "expected running");
-  EXPECT_EQ(h.g.Paused, paused);
-  EXPECT_EQ(h.f.pauseButton[0].GetPicture(), h.f.pauseButton[paused ? 2 : 1].GetPicture());
-  EXPECT_EQ(h.f.pauseOverlay.Visible(), paused);
+  EXPECT_EQ(h.game.Paused(), paused);
+  EXPECT_EQ(h.mainWindow.pauseButton[0].GetPicture(), h.mainWindow.pauseButton[paused ? 2 : 1].GetPicture());
+  EXPECT_EQ(h.mainWindow.pauseOverlay.Visible(), paused);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(h.f.tableTitles[i].Visible(), paused) << "texte(" << i << ")";
-    EXPECT_EQ(h.f.tableNames[i].Visible(), paused) << "noms(" << i << ")";
-    EXPECT_EQ(h.f.tableScores[i].Visible(), paused) << "scores(" << i << ")";
+    EXPECT_EQ(h.mainWindow.tableTitles[i].Visible(), paused) << "texte(" << i << ")";
+    EXPECT_EQ(h.mainWindow.tableNames[i].Visible(), paused) << "noms(" << i << ")";
+    EXPECT_EQ(h.mainWindow.tableScores[i].Visible(), paused) << "scores(" << i << ")";
   }
 }
 
@@ -31,10 +32,10 @@ size_t Rank(const plat::Control& c) {
 
 // The overlay over every sprite, tile and "Game Over" in the well; the table over the overlay.
 void ExpectOverlayStacking(Harness& h) {
-  MainWindow& f = h.f;
+  MainWindow& f = h.mainWindow;
   const size_t overlay = Rank(f.pauseOverlay);
-  for (int k = 1; k <= h.g.SpriteCount; ++k) {
-    if (h.g.SpriteLoaded[k]) {
+  for (int k = 1; k <= h.state.Sprites.Count(); ++k) {
+    if (h.state.Sprites.Shown(k)) {
       EXPECT_LT(Rank(f.cellSprites[k]), overlay) << "piece(" << k << ")";
     }
   }
@@ -60,18 +61,18 @@ void WindowEvent(Harness& h, plat::Form& w, plat::RawEvent::Kind kind, uint64_t 
 
 // Another program takes the keyboard: the main window had it a pass before and loses it.
 void LoseFocus(Harness& h, uint64_t pass) {
-  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, pass - 1);
-  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusLost, pass);
+  WindowEvent(h, h.mainWindow, plat::RawEvent::Kind::FocusGained, pass - 1);
+  WindowEvent(h, h.mainWindow, plat::RawEvent::Kind::FocusLost, pass);
 }
 
 void Minimize(Harness& h, bool byEvent, uint64_t pass) {
   if (byEvent) {
     plat::RawEvent e;
     e.kind = plat::RawEvent::Kind::Minimized;
-    e.window = h.f.WindowId();
+    e.window = h.mainWindow.WindowId();
     h.backend.At(pass, e);
   } else {
-    h.At(pass, [&h] { h.f.SetWindowState(plat::WindowState::Minimized); });
+    h.At(pass, [&h] { h.mainWindow.SetWindowState(plat::WindowState::Minimized); });
   }
 }
 
@@ -79,10 +80,10 @@ void Restore(Harness& h, bool byEvent, uint64_t pass) {
   if (byEvent) {
     plat::RawEvent e;
     e.kind = plat::RawEvent::Kind::Restored;
-    e.window = h.f.WindowId();
+    e.window = h.mainWindow.WindowId();
     h.backend.At(pass, e);
   } else {
-    h.At(pass, [&h] { h.f.SetWindowState(plat::WindowState::Normal); });
+    h.At(pass, [&h] { h.mainWindow.SetWindowState(plat::WindowState::Normal); });
   }
 }
 
@@ -96,28 +97,28 @@ struct WayIn {
 };
 
 const WayIn kWaysIn[] = {
-    {"the pause key", [](Harness& h, uint64_t p) { h.KeyDown(h.f, kKeyPause, p); },
-     [](Harness& h, uint64_t p) { h.KeyUp(h.f, kKeyPause, p); }, true},
+    {"the pause key", [](Harness& h, uint64_t p) { h.KeyDown(h.mainWindow, kKeyPause, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.mainWindow, kKeyPause, p); }, true},
     {"a left press on the pause button",
-     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p); }, true},
     {"a right press on the pause button's edge",
-     [](Harness& h, uint64_t p) { h.Press(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); },
-     [](Harness& h, uint64_t p) { h.Release(h.f.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); }, true},
-    {"Escape", [](Harness& h, uint64_t p) { h.KeyDown(h.f, 27, p); },
-     [](Harness& h, uint64_t p) { h.KeyUp(h.f, 27, p); }, true},
-    {"P", [](Harness& h, uint64_t p) { h.KeyDown(h.f, 80, p); },
-     [](Harness& h, uint64_t p) { h.KeyUp(h.f, 80, p); }, true},
+     [](Harness& h, uint64_t p) { h.Press(h.mainWindow.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Release(h.mainWindow.pauseButtonHotArea, 0, 40, plat::kRightButton, 0, p); }, true},
+    {"Escape", [](Harness& h, uint64_t p) { h.KeyDown(h.mainWindow, 27, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.mainWindow, 27, p); }, true},
+    {"P", [](Harness& h, uint64_t p) { h.KeyDown(h.mainWindow, 80, p); },
+     [](Harness& h, uint64_t p) { h.KeyUp(h.mainWindow, 80, p); }, true},
     {"another program taking the keyboard", [](Harness& h, uint64_t p) { LoseFocus(h, p); },
-     [](Harness& h, uint64_t p) { WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, p); }, false},
+     [](Harness& h, uint64_t p) { WindowEvent(h, h.mainWindow, plat::RawEvent::Kind::FocusGained, p); }, false},
     {"minimizing the window", [](Harness& h, uint64_t p) { Minimize(h, false, p); },
      [](Harness& h, uint64_t p) { Restore(h, false, p); }, false},
     {"the window system minimizing it", [](Harness& h, uint64_t p) { Minimize(h, true, p); },
      [](Harness& h, uint64_t p) { Restore(h, true, p); }, false},
     {"opening the icon menu",
-     [](Harness& h, uint64_t p) { h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p); },
+     [](Harness& h, uint64_t p) { h.Press(h.mainWindow.icon, 5, 5, plat::kLeftButton, 0, p); },
      // released far below the menu: neither dialog opens
-     [](Harness& h, uint64_t p) { h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p); }, false, true},
+     [](Harness& h, uint64_t p) { h.Release(h.mainWindow.icon, 5, 300, plat::kLeftButton, 0, p); }, false, true},
 };
 
 }  // namespace
@@ -137,17 +138,17 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
     way.act(h, p);
     h.At(p + 1, [&] {
       ExpectPaused(h, true);
-      EXPECT_EQ(h.f.iconMenu.Visible(), way.opensMenu);
-      heldRow = h.g.PieceY[1];
-      landings = h.g.Landings();
+      EXPECT_EQ(h.mainWindow.iconMenu.Visible(), way.opensMenu);
+      heldRow = h.state.PieceY[1];
+      landings = h.game.Landings();
       ++checks;
     });
     way.after(h, p + 2);
     h.At(p + 5000, [&] {  // six rows' time later the piece has not moved
       ExpectPaused(h, true);
-      EXPECT_EQ(h.g.PieceY[1], heldRow);
-      EXPECT_EQ(h.g.Landings(), landings);
-      EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Normal);
+      EXPECT_EQ(h.state.PieceY[1], heldRow);
+      EXPECT_EQ(h.game.Landings(), landings);
+      EXPECT_EQ(h.mainWindow.GetWindowState(), plat::WindowState::Normal);
       ++checks;
     });
     way.act(h, p + 5001);
@@ -156,69 +157,20 @@ TEST(Pause, EveryWayInPausesARunningGameAndTheToggleResumesIt) {
       ExpectPaused(h, !way.resumesToo);
       ++checks;
     });
-    if (!way.resumesToo) h.KeyDown(h.f, kKeyPause, p + 5004);
+    if (!way.resumesToo) h.KeyDown(h.mainWindow, kKeyPause, p + 5004);
     h.At(p + 5005, [&] {
       ExpectPaused(h, false);
       ++checks;
     });
     h.At(p + 8000, [&] {  // and it falls again
-      EXPECT_TRUE(h.g.PieceY[1] != heldRow || h.g.Landings() != landings);
+      EXPECT_TRUE(h.state.PieceY[1] != heldRow || h.game.Landings() != landings);
       ++checks;
     });
     h.Deadline();
     h.PlayNewGame();
     EXPECT_EQ(checks, 5);
-    EXPECT_TRUE(h.g.GameOver);
+    EXPECT_TRUE(h.game.Over());
   }
-}
-
-// While paused the game keys do nothing and a held speed-down key is forgotten; the
-// pause key still reaches the toggle, and after it the keys act again.
-TEST(Pause, WhilePausedOnlyThePauseKeyActsAndEveryToggleClearsSoftDrop) {
-  Harness h;
-  const uint64_t p = 3000;
-  int checks = 0;
-  Checked<int16_t, 1, 4> x, y;
-  h.KeyDown(h.f, kKeySpeedDown, p);  // held
-  h.At(p + 1, [&] {
-    EXPECT_TRUE(h.g.SoftDrop);
-    ++checks;
-  });
-  h.KeyDown(h.f, kKeyPause, p + 2);
-  h.At(p + 3, [&] {
-    ExpectPaused(h, true);
-    EXPECT_FALSE(h.g.SoftDrop);
-    x = h.g.PieceX;
-    y = h.g.PieceY;
-    ++checks;
-  });
-  uint64_t q = p + 4;
-  for (int key : {kKeyLeft, kKeyRight, kKeyTurnLeft, kKeyTurnRight, kKeySpeedDown, kKeyVerySpeedDown})
-    h.KeyDown(h.f, key, q++);
-  h.At(q++, [&] {
-    for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(h.g.PieceX[i], x[i]);
-      EXPECT_EQ(h.g.PieceY[i], y[i]);
-    }
-    EXPECT_FALSE(h.g.SoftDrop);
-    EXPECT_FALSE(h.g.HardDrop);
-    h.g.SoftDrop = true;  // however it was set, the resume forgets it too
-    ++checks;
-  });
-  h.KeyDown(h.f, kKeyPause, q++);
-  h.At(q++, [&] {
-    ExpectPaused(h, false);
-    EXPECT_FALSE(h.g.SoftDrop);
-    ++checks;
-  });
-  h.KeyDown(h.f, kKeyRight, q++);
-  h.At(q++, [&] {
-    EXPECT_EQ(h.g.PieceX[1], x[1] + 1);
-    ++checks;
-  });
-  h.Deadline();
-  h.PlayNewGame();
-  EXPECT_EQ(checks, 5);
 }
 
 // The fill pumps events, but no way in pauses it: each is tried alone, well inside the
@@ -227,43 +179,43 @@ TEST(Pause, NothingPausesTheGameOverFill) {
   Harness h;
   int checks = 0;
   auto stillFilling = [&] {
-    EXPECT_TRUE(h.g.GameOverRunning);
+    EXPECT_TRUE(h.state.GameOverRunning);
     ExpectPaused(h, false);
     ++checks;
   };
-  h.When([&] { return h.g.GameOverRunning; }, [&] {
+  h.When([&] { return h.state.GameOverRunning; }, [&] {
     const uint64_t p = h.rt.Passes();
-    h.KeyDown(h.f, kKeyPause, p + 1);
+    h.KeyDown(h.mainWindow, kKeyPause, p + 1);
     h.At(p + 2, stillFilling);
-    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
-    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Press(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
+    h.Release(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kLeftButton, 0, p + 3);
     h.At(p + 4, stillFilling);
-    h.Press(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
-    h.Release(h.f.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Press(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
+    h.Release(h.mainWindow.pauseButtonHotArea, 60, 20, plat::kRightButton, 0, p + 5);
     h.At(p + 6, stillFilling);
-    h.Press(h.f.icon, 5, 5, plat::kLeftButton, 0, p + 7);
+    h.Press(h.mainWindow.icon, 5, 5, plat::kLeftButton, 0, p + 7);
     h.At(p + 8, [&] {
-      EXPECT_TRUE(h.f.iconMenu.Visible());  // the menu opens, the game goes on
+      EXPECT_TRUE(h.mainWindow.iconMenu.Visible());  // the menu opens, the game goes on
       stillFilling();
     });
-    h.Release(h.f.icon, 5, 300, plat::kLeftButton, 0, p + 9);
+    h.Release(h.mainWindow.icon, 5, 300, plat::kLeftButton, 0, p + 9);
     Minimize(h, false, p + 10);
     h.At(p + 11, stillFilling);
   }, 1);
   // Scheduled past any game, these come once the game has ended and nothing runs.
   const uint64_t afterTheGame = uint64_t{1} << 62;
   h.At(afterTheGame, [&] {
-    EXPECT_EQ(h.f.GetWindowState(), plat::WindowState::Minimized);
+    EXPECT_EQ(h.mainWindow.GetWindowState(), plat::WindowState::Minimized);
     ++checks;
   });
   Restore(h, true, afterTheGame);
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 6);
-  EXPECT_FALSE(h.g.GameOverRunning);
-  EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
-  EXPECT_TRUE(h.f.gameOverText.Visible());
-  EXPECT_TRUE(h.f.nameBox.Visible());  // the default table takes any game
+  EXPECT_FALSE(h.state.GameOverRunning);
+  EXPECT_TRUE(h.mainWindow.gameOverTiles.Exists(153));
+  EXPECT_TRUE(h.mainWindow.gameOverText.Visible());
+  EXPECT_TRUE(h.mainWindow.nameBox.Visible());  // the default table takes any game
   ExpectPaused(h, false);
 }
 
@@ -279,34 +231,34 @@ TEST(Pause, TheNameBoxHidesWhilePausedAndComesBackWithoutTheFocus) {
       t.HighNames = {"", "Ann", "Bob", "Cy"};
       ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
     }
-    ASSERT_TRUE(h.app->Startup());
+    ASSERT_TRUE(h.session->Startup());
     h.Deadline();
     h.PlayNewGame();
-    ASSERT_TRUE(h.g.GameOver);
-    EXPECT_EQ(h.g.NewHighScore, qualifies);
-    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
-    EXPECT_EQ(h.f.nameBox.HasFocus(), qualifies);
+    ASSERT_TRUE(h.game.Over());
+    EXPECT_EQ(h.state.NewHighScore, qualifies);
+    EXPECT_EQ(h.mainWindow.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.mainWindow.nameBox.HasFocus(), qualifies);
 
-    h.KeyDown(h.f, kKeyPause);
+    h.KeyDown(h.mainWindow, kKeyPause);
     h.Run();
     ExpectPaused(h, true);
-    EXPECT_FALSE(h.f.nameBox.Visible());
-    EXPECT_FALSE(h.f.nameLabel.Visible());
-    EXPECT_FALSE(h.f.nameBox.HasFocus());
+    EXPECT_FALSE(h.mainWindow.nameBox.Visible());
+    EXPECT_FALSE(h.mainWindow.nameLabel.Visible());
+    EXPECT_FALSE(h.mainWindow.nameBox.HasFocus());
 
-    h.KeyDown(h.f, kKeyPause);
-    h.Type(h.f, "Z");  // no box has the focus: the letter goes nowhere
+    h.KeyDown(h.mainWindow, kKeyPause);
+    h.Type(h.mainWindow, "Z");  // no box has the focus: the letter goes nowhere
     h.Run();
     ExpectPaused(h, false);
-    EXPECT_EQ(h.f.nameBox.Visible(), qualifies);
-    EXPECT_EQ(h.f.nameLabel.Visible(), qualifies);
-    EXPECT_FALSE(h.f.nameBox.HasFocus());
-    EXPECT_EQ(h.f.nameBox.Text(), "");
+    EXPECT_EQ(h.mainWindow.nameBox.Visible(), qualifies);
+    EXPECT_EQ(h.mainWindow.nameLabel.Visible(), qualifies);
+    EXPECT_FALSE(h.mainWindow.nameBox.HasFocus());
+    EXPECT_EQ(h.mainWindow.nameBox.Text(), "");
     if (qualifies) {  // a click into the box gives it the keys again
-      h.Click(h.f.nameBox);
-      h.Type(h.f, "Z");
+      h.Click(h.mainWindow.nameBox);
+      h.Type(h.mainWindow, "Z");
       h.Run();
-      EXPECT_EQ(h.f.nameBox.Text(), "Z");
+      EXPECT_EQ(h.mainWindow.nameBox.Text(), "Z");
     }
   }
 }
@@ -317,24 +269,24 @@ TEST(Pause, TheOverlayCoversTheWellAndTheTableLiesOverIt) {
   Harness h;
   int checks = 0;
   const uint64_t p = 30000;  // a few pieces have landed
-  h.KeyDown(h.f, kKeyPause, p);
+  h.KeyDown(h.mainWindow, kKeyPause, p);
   h.At(p + 1, [&] {
-    ASSERT_FALSE(h.g.GameOver);
-    EXPECT_GT(h.g.SpriteCount, 8);
+    ASSERT_FALSE(h.game.Over());
+    EXPECT_GT(h.state.Sprites.Count(), 8);
     ExpectOverlayStacking(h);
     ++checks;
   });
-  h.KeyDown(h.f, kKeyPause, p + 2);
+  h.KeyDown(h.mainWindow, kKeyPause, p + 2);
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 1);
-  ASSERT_TRUE(h.f.gameOverTiles.Exists(153));
+  ASSERT_TRUE(h.mainWindow.gameOverTiles.Exists(153));
 
-  h.KeyDown(h.f, kKeyPause);
+  h.KeyDown(h.mainWindow, kKeyPause);
   h.Run();
   ExpectPaused(h, true);
   ExpectOverlayStacking(h);
-  h.KeyDown(h.f, kKeyPause);
+  h.KeyDown(h.mainWindow, kKeyPause);
   h.Run();
   ExpectPaused(h, false);
   ExpectOverlayStacking(h);
@@ -347,82 +299,20 @@ TEST(Pause, BeforeTheFirstGameThePauseShowsTheRecordsReadAtStartUp) {
   t.HighScores = {"", "500", "400", "300"};
   t.HighNames = {"", "Ann", "Bob", "Cy"};
   ASSERT_TRUE(records::SaveRecords(t, h.dir.Path()));
-  ASSERT_TRUE(h.app->Startup());
-  h.KeyDown(h.f, kKeyPause);
+  ASSERT_TRUE(h.session->Startup());
+  h.KeyDown(h.mainWindow, kKeyPause);
   h.Run();
   ExpectPaused(h, true);
-  EXPECT_EQ(h.f.tableTitles[2].Caption(), "Second :");
-  EXPECT_EQ(h.f.tableTitles[3].Caption(), "third :");  // lower case, as it always was
-  EXPECT_EQ(h.f.tableNames[1].Caption(), "Ann");
-  EXPECT_EQ(h.f.tableScores[3].Caption(), "300");
-  h.Press(h.f.pauseButtonHotArea, 10, 10);
+  EXPECT_EQ(h.mainWindow.tableTitles[2].Caption(), "Second :");
+  EXPECT_EQ(h.mainWindow.tableTitles[3].Caption(), "third :");  // lower case, as it always was
+  EXPECT_EQ(h.mainWindow.tableNames[1].Caption(), "Ann");
+  EXPECT_EQ(h.mainWindow.tableScores[3].Caption(), "300");
+  h.Press(h.mainWindow.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
-  h.Release(h.f.pauseButtonHotArea, 10, 10);
+  h.Release(h.mainWindow.pauseButtonHotArea, 10, 10);
   h.Run();
   ExpectPaused(h, false);
-}
-
-// Escape and P pause only a running game, and only while no action is bound to them: a
-// binding wins. The Pause key keeps acting with no game.
-TEST(Pause, EscapeAndPPauseARunningGameUnlessBound) {
-  struct Case {
-    const char* name;
-    int key;
-    bool bindP;     // P bound to turning left
-    bool inAGame;   // pressed while the first piece falls; else before any game and after one
-    bool pauses;
-  };
-  const Case cases[] = {
-      {"Escape during play", 27, false, true, true},
-      {"P during play", 80, false, true, true},
-      {"a bound P during play", 80, true, true, false},
-      {"Escape bound elsewhere is still free", 27, true, true, true},
-      {"Escape with no game", 27, false, false, false},
-      {"P with no game", 80, false, false, false},
-      {"the Pause key with no game", kKeyPause, false, false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Harness h;
-    if (c.bindP) h.g.keys.KeyTurnLeft = "80";
-    if (c.inAGame) {
-      const uint64_t p = 3000;
-      int checks = 0;
-      Checked<int16_t, 1, 4> x;
-      h.At(p - 1, [&] { x = h.g.PieceX; });
-      h.KeyDown(h.f, c.key, p);
-      h.At(p + 1, [&] {
-        ExpectPaused(h, c.pauses);
-        bool turned = false;  // a turn moves some cell sideways; a fall does not
-        for (int i = 1; i <= 4; ++i) turned = turned || h.g.PieceX[i] != x[i];
-        EXPECT_EQ(turned, c.bindP && !c.pauses);
-        ++checks;
-      });
-      h.KeyDown(h.f, c.key, p + 2);  // pressed again: resumes, or turns again
-      h.At(p + 3, [&] {
-        ExpectPaused(h, false);
-        ++checks;
-      });
-      h.Deadline();
-      h.PlayNewGame();
-      EXPECT_EQ(checks, 2);
-    } else {
-      h.KeyDown(h.f, c.key);
-      h.Run();
-      ExpectPaused(h, c.pauses);
-      if (c.pauses) {
-        h.KeyDown(h.f, c.key);
-        h.Run();
-      }
-      h.Deadline();
-      h.PlayNewGame();
-      ASSERT_TRUE(h.g.GameOver);
-      h.KeyDown(h.f, c.key);
-      h.Run();
-      ExpectPaused(h, c.pauses);
-    }
-  }
 }
 
 // The keyboard moving between the game's own windows, or coming back, does not pause;
@@ -431,13 +321,13 @@ TEST(Pause, FocusMovingBetweenTheGamesWindowsDoesNotPause) {
   Harness h;
   const uint64_t p = 3000;
   int checks = 0;
-  h.At(p - 2, [&] { h.app->aboutBox.Show(); });
-  WindowEvent(h, h.f, plat::RawEvent::Kind::FocusGained, p - 1);
-  h.At(p, [&] { ASSERT_NE(h.app->aboutBox.WindowId(), 0); });
+  h.At(p - 2, [&] { h.windows.aboutBox.Show(); });
+  WindowEvent(h, h.mainWindow, plat::RawEvent::Kind::FocusGained, p - 1);
+  h.At(p, [&] { ASSERT_NE(h.windows.aboutBox.WindowId(), 0); });
   h.At(p + 1, [&] {
     // lost by the main window and gained by the about box at one meeting
-    WindowEvent(h, h.f, plat::RawEvent::Kind::FocusLost, p + 2);
-    WindowEvent(h, h.app->aboutBox, plat::RawEvent::Kind::FocusGained, p + 2);
+    WindowEvent(h, h.mainWindow, plat::RawEvent::Kind::FocusLost, p + 2);
+    WindowEvent(h, h.windows.aboutBox, plat::RawEvent::Kind::FocusGained, p + 2);
   });
   h.At(p + 3, [&] {
     ExpectPaused(h, false);
@@ -446,10 +336,38 @@ TEST(Pause, FocusMovingBetweenTheGamesWindowsDoesNotPause) {
   h.Deadline();
   h.PlayNewGame();
   EXPECT_EQ(checks, 1);
-  ASSERT_TRUE(h.g.GameOver);
-  WindowEvent(h, h.app->aboutBox, plat::RawEvent::Kind::FocusLost, 0);
+  ASSERT_TRUE(h.game.Over());
+  WindowEvent(h, h.windows.aboutBox, plat::RawEvent::Kind::FocusLost, 0);
   h.Run();
   ExpectPaused(h, false);
+}
+
+// Unplugging a controller pauses a running game; plugging one in again changes nothing
+// until the player resumes.
+TEST(Pause, AControllerThatGoesAwayPausesARunningGame) {
+  Harness h;
+  const uint64_t p = 3000;
+  int checks = 0;
+  plat::RawEvent removed;
+  removed.kind = plat::RawEvent::Kind::PadRemoved;
+  h.backend.At(p, removed);
+  h.At(p + 1, [&] {
+    EXPECT_TRUE(h.game.Paused());
+    ++checks;
+  });
+  h.backend.At(p + 2, removed);  // a second one, while paused: stays paused
+  h.At(p + 3, [&] {
+    EXPECT_TRUE(h.game.Paused());
+    ++checks;
+  });
+  h.PadDown(plat::PadButton::Start, p + 4);
+  h.Deadline();
+  h.PlayNewGame();
+  EXPECT_EQ(checks, 2);
+  EXPECT_FALSE(h.game.Paused());
+  h.backend.At(0, removed);  // with no game running nothing pauses
+  h.Run();
+  EXPECT_FALSE(h.game.Paused());
 }
 
 }  // namespace brixol::test

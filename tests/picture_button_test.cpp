@@ -29,33 +29,33 @@ struct Member {
 
 const std::vector<Member>& Members() {
   static const std::vector<Member> members = {
-      {"Minimize", true, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.minimizeButton; },
-       [](Harness& h) -> plat::Control& { return h.f.minimizeButton[0]; },
-       [](Harness& h) { return h.f.GetWindowState() == plat::WindowState::Minimized && h.g.Paused; }},
+      {"Minimize", true, [](Harness&) {}, [](Harness& h) -> auto& { return h.mainWindow.minimizeButton; },
+       [](Harness& h) -> plat::Control& { return h.mainWindow.minimizeButton[0]; },
+       [](Harness& h) { return h.mainWindow.GetWindowState() == plat::WindowState::Minimized && h.game.Paused(); }},
       {"Close", true,
        [](Harness&) {  // the files come back only if the close button saves them
          fs::remove("keys.brx");
          fs::remove("sco.brx");
        },
-       [](Harness& h) -> auto& { return h.f.closeButton; }, [](Harness& h) -> plat::Control& { return h.f.closeButton[0]; },
+       [](Harness& h) -> auto& { return h.mainWindow.closeButton; }, [](Harness& h) -> plat::Control& { return h.mainWindow.closeButton[0]; },
        [](Harness& h) { return h.rt.Ended() && fs::exists("keys.brx") && fs::exists("sco.brx"); }},
-      {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.f.newButton; },
-       [](Harness& h) -> plat::Control& { return h.f.newButtonHotArea; },
-       [](Harness& h) { return h.g.Landings() > 0 && h.g.GameOver; }},
-      {"AboutOk", false, [](Harness& h) { h.app->aboutBox.Open(); },
-       [](Harness& h) -> auto& { return h.app->aboutBox.okButton; }, [](Harness& h) -> plat::Control& { return h.app->aboutBox.okHotArea; },
-       [](Harness& h) { return !h.app->aboutBox.Loaded() && !h.app->aboutBox.IsShown(); }},
+      {"NewGame", false, [](Harness&) {}, [](Harness& h) -> auto& { return h.mainWindow.newButton; },
+       [](Harness& h) -> plat::Control& { return h.mainWindow.newButtonHotArea; },
+       [](Harness& h) { return h.game.Landings() > 0 && h.game.Over(); }},
+      {"AboutOk", false, [](Harness& h) { h.windows.aboutBox.Open(); },
+       [](Harness& h) -> auto& { return h.windows.aboutBox.okButton; }, [](Harness& h) -> plat::Control& { return h.windows.aboutBox.okHotArea; },
+       [](Harness& h) { return !h.windows.aboutBox.Loaded() && !h.windows.aboutBox.IsShown(); }},
       {"KeysDefault", false,
        [](Harness& h) {
-         h.g.keys.KeyLeft = "65";
-         h.app->keyDialog.Open();
+         h.session->keys[records::Action::MoveLeft] = "65";
+         h.windows.keyDialog.Open(h.session->keys);
        },
-       [](Harness& h) -> auto& { return h.app->keyDialog.defaultButton; },
-       [](Harness& h) -> plat::Control& { return h.app->keyDialog.defaultButton[0]; },
-       [](Harness& h) { return h.g.keys.KeyLeft == "37" && h.app->keyDialog.keyLabels[1].Caption() == "37"; }},
-      {"KeysOk", false, [](Harness& h) { h.app->keyDialog.Open(); },
-       [](Harness& h) -> auto& { return h.app->keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.app->keyDialog.okButton[0]; },
-       [](Harness& h) { return !h.app->keyDialog.Loaded() && h.f.Enabled(); }},
+       [](Harness& h) -> auto& { return h.windows.keyDialog.defaultButton; },
+       [](Harness& h) -> plat::Control& { return h.windows.keyDialog.defaultButton[0]; },
+       [](Harness& h) { return h.session->keys[records::Action::MoveLeft] == "37" && h.windows.keyDialog.keyLabels[1].Caption() == "37"; }},
+      {"KeysOk", false, [](Harness& h) { h.windows.keyDialog.Open(h.session->keys); },
+       [](Harness& h) -> auto& { return h.windows.keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.windows.keyDialog.okButton[0]; },
+       [](Harness& h) { return !h.windows.keyDialog.Loaded() && h.mainWindow.Enabled(); }},
   };
   return members;
 }

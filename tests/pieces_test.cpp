@@ -1,11 +1,11 @@
-// The seven shapes, the draw that picks one, the all-bars mode and the next-piece preview.
+// The seven shapes, the draw that picks one, the all-bars mode and the next piece.
 #include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "play/shapes.h"
-#include "tests/harness.h"
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
@@ -13,20 +13,16 @@ namespace {
 
 struct Shape {
   char letter;
-  std::array<Cell, 4> cells;        // as it appears, cells 1..4
-  std::array<plat::Point, 4> preview;  // where the preview shows cells 1..4 inside Picture1
+  std::array<Cell, 4> cells;  // as it appears, cells 1..4
 };
 
-// The shapes as they appear at the top of the well; the preview maps column 4 to x = 0
-// and row 1 to y = 0, so every shape fits the 60 x 80 box.
+// The shapes as they appear at the top of the well (where the preview shows each: see the
+// view's test).
 const Shape kShapes[] = {
-    {'S', {{{6, 1}, {5, 1}, {5, 2}, {4, 2}}}, {{{40, 0}, {20, 0}, {20, 20}, {0, 20}}}},
-    {'Z', {{{6, 2}, {5, 2}, {5, 1}, {4, 1}}}, {{{40, 20}, {20, 20}, {20, 0}, {0, 0}}}},
-    {'L', {{{6, 1}, {5, 1}, {4, 1}, {4, 2}}}, {{{40, 0}, {20, 0}, {0, 0}, {0, 20}}}},
-    {'J', {{{4, 1}, {5, 1}, {6, 1}, {6, 2}}}, {{{0, 0}, {20, 0}, {40, 0}, {40, 20}}}},
-    {'T', {{{4, 1}, {5, 1}, {6, 1}, {5, 2}}}, {{{0, 0}, {20, 0}, {40, 0}, {20, 20}}}},
-    {'O', {{{4, 1}, {5, 1}, {4, 2}, {5, 2}}}, {{{0, 0}, {20, 0}, {0, 20}, {20, 20}}}},
-    {'I', {{{5, 1}, {5, 2}, {5, 3}, {5, 4}}}, {{{20, 0}, {20, 20}, {20, 40}, {20, 60}}}},
+    {'S', {{{6, 1}, {5, 1}, {5, 2}, {4, 2}}}}, {'Z', {{{6, 2}, {5, 2}, {5, 1}, {4, 1}}}},
+    {'L', {{{6, 1}, {5, 1}, {4, 1}, {4, 2}}}}, {'J', {{{4, 1}, {5, 1}, {6, 1}, {6, 2}}}},
+    {'T', {{{4, 1}, {5, 1}, {6, 1}, {5, 2}}}}, {'O', {{{4, 1}, {5, 1}, {4, 2}, {5, 2}}}},
+    {'I', {{{5, 1}, {5, 2}, {5, 3}, {5, 4}}}},
 };
 
 const Shape& ShapeByLetter(char letter) {
@@ -35,14 +31,14 @@ const Shape& ShapeByLetter(char letter) {
   throw std::logic_error("no such shape");
 }
 
-std::array<Cell, 4> NextCells(const Game& g) {
+std::array<Cell, 4> NextCells(const GameState& g) {
   std::array<Cell, 4> cells;
   for (int i = 1; i <= 4; ++i) cells[i - 1] = {g.NextX[i], g.NextY[i]};
   return cells;
 }
 
 // The letter of the next piece, or '?' when its cells match no shape.
-char NextLetter(const Game& g) {
+char NextLetter(const GameState& g) {
   for (const Shape& s : kShapes)
     if (s.cells == NextCells(g)) return s.letter;
   return '?';
@@ -72,18 +68,18 @@ TEST(Pieces, EachDrawGivesItsShapeWithCellsInTurnOrder) {
 }
 
 TEST(Pieces, OverManyDrawsTheBarComesSevenTenthsAsOftenAsEachOtherShape) {
-  Harness h;
+  RulesHarness h;
   constexpr int kDraws = 140000;
   std::map<char, int> shapes;
   std::map<int, int> colours;
   int repeats = 0;
   char last = 0;
   for (int n = 0; n < kDraws; ++n) {
-    h.g.ChooseNext();
-    const char letter = NextLetter(h.g);
+    GameInside::ChooseNext(h.game);
+    const char letter = NextLetter(h.state);
     ASSERT_NE(letter, '?');
     ++shapes[letter];
-    ++colours[h.g.NextColor];
+    ++colours[h.state.NextColor];
     if (letter == last) ++repeats;
     last = letter;
   }
@@ -103,48 +99,42 @@ TEST(Pieces, OverManyDrawsTheBarComesSevenTenthsAsOftenAsEachOtherShape) {
 }
 
 TEST(Pieces, InAllBarsModeEveryPieceIsTheBarInItsRandomColour) {
-  Harness h;
-  h.g.AllBars = true;
+  RulesHarness h;
+  h.state.AllBars = true;
   std::set<int> colours;
   for (int n = 0; n < 200; ++n) {
-    h.g.ChooseNext();
-    ASSERT_EQ(NextLetter(h.g), 'I');
-    colours.insert(h.g.NextColor);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
+    GameInside::ChooseNext(h.game);
+    ASSERT_EQ(NextLetter(h.state), 'I');
+    colours.insert(h.state.NextColor);
   }
   EXPECT_EQ(colours.size(), 7u);
 
   // In a game, from the first piece on.
-  h.Click(h.f.newButtonHotArea);
+  h.NewGame();
   h.At(1, [&] {
     EXPECT_EQ(h.PieceCells(), ShapeByLetter('I').cells);
-    EXPECT_EQ(NextLetter(h.g), 'I');
+    EXPECT_EQ(NextLetter(h.state), 'I');
   });
   h.EndAt(2);
   h.Run();
 }
 
-TEST(Pieces, SpawnTakesTheNextPieceAndThePreviewShowsTheNewOneInItsShape) {
-  Harness h;
-  h.g.ChooseNext();
+TEST(Pieces, SpawnTakesTheNextPieceAndDrawsANewOne) {
+  RulesHarness h;
+  GameInside::ChooseNext(h.game);
   std::set<char> seen;
   for (int n = 0; n < 500 && seen.size() < 7; ++n) {
-    const auto next = NextCells(h.g);
-    const int nextColour = h.g.NextColor;
-    h.g.SpawnPiece();  // FirstPiece is false: no loop starts
+    const auto next = NextCells(h.state);
+    const int nextColour = h.state.NextColor;
+    GameInside::SpawnPiece(h.game);  // FirstPiece is false: no loop starts
     EXPECT_EQ(h.PieceCells(), next);
-    EXPECT_EQ(h.g.PieceColor, nextColour);
+    EXPECT_EQ(h.state.PieceColor, nextColour);
 
-    const char letter = NextLetter(h.g);
+    const char letter = NextLetter(h.state);
     ASSERT_NE(letter, '?');
     seen.insert(letter);
-    SCOPED_TRACE(letter);
-    const Shape& shape = ShapeByLetter(letter);
-    for (int i = 1; i <= 4; ++i) {
-      EXPECT_EQ(h.f.previewCells[i].Left(), shape.preview[i - 1].x) << "cell " << i;
-      EXPECT_EQ(h.f.previewCells[i].Top(), shape.preview[i - 1].y) << "cell " << i;
-      EXPECT_EQ(h.f.previewCells[i].GetPicture(), h.f.cellPictures[h.g.NextColor].GetPicture());
-    }
+    EXPECT_GE(h.state.NextColor, 1);
+    EXPECT_LE(h.state.NextColor, 7);
   }
   EXPECT_EQ(seen.size(), 7u);
 }

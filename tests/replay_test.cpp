@@ -10,9 +10,9 @@
 #include "platform/headless_backend.h"
 #include "records/data_files.h"
 #include "records/recording.h"
-#include "shell/app.h"
 #include "shell/game_recorder.h"
 #include "shell/replay_check.h"
+#include "shell/replay_session.h"
 #include "tests/harness.h"
 #include "tests/steering.h"
 
@@ -26,22 +26,22 @@ using records::RecordedInput;
 records::Recording Sample() {
   records::Recording r;
   r.calibrationCount = kCount;
-  r.speedFactor = 3175;
-  r.passesPerMeeting = 63500;
-  r.generator = {1, 2, 0xffffffffffffffffull, 4};
-  r.startPass = 1000;
-  r.nextMeeting = 63500;
-  r.dropPending = true;
-  records::SetDefaultKeys(r.keys);
-  r.keys.KeyLeft = " 37";  // a binding is kept as its text stands
-  r.table.HighScores = {"", "480", "0", "12 pts"};
-  r.table.HighNames = {"", "AL ICE%", "", "\xE9t\xE9"};
+  r.start.speedFactor = 3175;
+  r.start.passesPerMeeting = 63500;
+  r.start.generator = {1, 2, 0xffffffffffffffffull, 4};
+  r.start.startPass = 1000;
+  r.start.nextMeeting = 63500;
+  r.start.dropPending = true;
+  records::SetDefaultKeys(r.start.keys);
+  r.start.keys[records::Action::MoveLeft] = " 37";  // a binding is kept as its text stands
+  r.start.table.HighScores = {"", "480", "0", "12 pts"};
+  r.start.table.HighNames = {"", "AL ICE%", "", "\xE9t\xE9"};
   auto at = [](RecordedInput input, uint64_t pass) {
     input.pass = pass;
     return input;
   };
-  r.keyChanges.push_back(r.keys);
-  r.keyChanges[0].KeyTurnLeft = "65";
+  r.keyChanges.push_back(r.start.keys);
+  r.keyChanges[0][records::Action::TurnLeft] = "65";
   RecordedInput name = RecordedInput::Of(Kind::Name);
   name.text = "ZED";
   RecordedInput emptyName = RecordedInput::Of(Kind::Name);
@@ -187,18 +187,18 @@ void ReplaceLine(const std::string& path, const std::string& key, const std::str
 
 TEST(Replay, AGamePlayedInTheWindowEndsTheSameWhenReplayed) {
   Harness h(kCount, 7);
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   SteerGame(h, {.pieces = 60, .pauseEvery = 20, .padEvery = 7});
   h.Run();
-  ASSERT_TRUE(h.g.GameOver);
-  ASSERT_TRUE(h.f.nameBox.Visible());
-  EXPECT_FALSE(h.f.replayStatus.Visible());  // only a replay says it is one
-  const std::string points = h.f.pointsCounter.Caption();
+  ASSERT_TRUE(h.game.Over());
+  ASSERT_TRUE(h.mainWindow.nameBox.Visible());
+  EXPECT_FALSE(h.mainWindow.replayStatus.Visible());  // only a replay says it is one
+  const std::string points = h.mainWindow.pointsCounter.Caption();
   ASSERT_NE(points, "0");
-  h.Type(h.f, "AMY");
-  h.KeyDown(h.f, 13);  // Enter: the name enters the table and the next game starts
+  h.Type(h.mainWindow, "AMY");
+  h.KeyDown(h.mainWindow, 13);  // Enter: the name enters the table and the next game starts
   h.Run();
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
 
   // The first game took the first place; the last game is the one that followed.
   const std::string first = ReadBytes(records::PlaceFile(1).name);
@@ -230,28 +230,28 @@ TEST(Replay, ARestartEndsOneRecordingAndTheNextBeginsInTheSameMeeting) {
   Harness h(kCount, 3);
   std::vector<records::Recording> finished;
   CollectFinished(h, finished);
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   SteerGame(h, {.pieces = 12});
   uint64_t restartPass = 0;
-  h.When([&] { return h.g.Landings() >= 8 && !h.g.Landing; },
+  h.When([&] { return h.game.Landings() >= 8 && !h.state.Landing; },
          [&] {
            restartPass = h.rt.Passes();
-           h.Click(h.f.newButtonHotArea, 5, 5, plat::kLeftButton, 0, restartPass);
-           h.KeyDown(h.f, kKeyLeft, restartPass);  // handled in the same meeting, by the new game
-           h.KeyUp(h.f, kKeyLeft, restartPass);
-           h.At(restartPass + 40 * h.RowPasses(), [&] { h.app->QuitGame(); });
+           h.Click(h.mainWindow.newButtonHotArea, 5, 5, plat::kLeftButton, 0, restartPass);
+           h.KeyDown(h.mainWindow, kKeyLeft, restartPass);  // handled in the same meeting, by the new game
+           h.KeyUp(h.mainWindow, kKeyLeft, restartPass);
+           h.At(restartPass + 40 * h.RowPasses(), [&] { h.session->QuitGame(); });
          });
   h.Run();
   ASSERT_EQ(finished.size(), 1u);
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
   records::Recording second;
   std::string error;
   ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, second, error)) << error;
 
   EXPECT_EQ(finished[0].result.ending, Ending::NewGame);
-  EXPECT_EQ(finished[0].startPass + finished[0].result.endPass, restartPass);
+  EXPECT_EQ(finished[0].start.startPass + finished[0].result.endPass, restartPass);
   EXPECT_EQ(second.result.ending, Ending::Quit);
-  EXPECT_EQ(second.startPass, restartPass);
+  EXPECT_EQ(second.start.startPass, restartPass);
   ASSERT_FALSE(second.inputs.empty());
   EXPECT_EQ(second.inputs[0].pass, 0u);
   EXPECT_EQ(second.inputs[0].kind, Kind::KeyDown);
@@ -268,20 +268,20 @@ TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
   Harness h(200, 1, /*startUp=*/false);
   WriteBytes(records::PlaceFile(2).name, "left from another table");
   WriteBytes("last.replay.tmpAbC123", "a save cut short");
-  ASSERT_TRUE(h.app->Startup());
+  ASSERT_TRUE(h.session->Startup());
   EXPECT_FALSE(std::filesystem::exists("last.replay.tmpAbC123"));
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   h.Run();
-  h.Type(h.f, "ANN");
-  h.KeyDown(h.f, 13);
+  h.Type(h.mainWindow, "ANN");
+  h.KeyDown(h.mainWindow, 13);
   h.Run();
-  h.Type(h.f, "BOB");
-  h.KeyDown(h.f, 13);
+  h.Type(h.mainWindow, "BOB");
+  h.KeyDown(h.mainWindow, 13);
   h.Run();
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
 
-  EXPECT_EQ(h.g.table.HighNames[1], "BOB");
-  EXPECT_EQ(h.g.table.HighNames[2], "ANN");
+  EXPECT_EQ(h.state.table.HighNames[1], "BOB");
+  EXPECT_EQ(h.state.table.HighNames[2], "ANN");
   EXPECT_NE(ReadBytes(records::PlaceFile(1).name).find("\r\n- name BOB\r\n"), std::string::npos);
   EXPECT_NE(ReadBytes(records::PlaceFile(2).name).find("\r\n- name ANN\r\n"), std::string::npos);
   // The third place holds no game of this table: the stray file went with its place.
@@ -291,10 +291,10 @@ TEST(Replay, EachPlaceOfTheTableKeepsItsGameAndMovesWithIt) {
 
 TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
   Harness h(kCount, 3);
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   SteerGame(h, {.pieces = 5});
   h.Run();
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
   records::Recording recording;
   std::string error;
   ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, recording, error)) << error;
@@ -313,12 +313,12 @@ TEST(Replay, AReplayThatGoesAnotherWayStopsWhereTheRecordingEnds) {
 
 TEST(Replay, NoGameIsKeptWhenTheFilesFolderCannotBeUsed) {
   Harness h(200, 1, true, "The folder /nowhere cannot be made.");
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   h.Run();
-  h.Type(h.f, "ANN");
-  h.KeyDown(h.f, 13);
+  h.Type(h.mainWindow, "ANN");
+  h.KeyDown(h.mainWindow, 13);
   h.Run();
-  h.app->recorder.WaitForSaves();
+  h.session->recorder.WaitForSaves();
   EXPECT_TRUE(std::filesystem::is_empty(h.dir.Path()));
 }
 
@@ -326,26 +326,23 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
   records::Recording recording;
   {
     Harness h(kCount, 11);
-    h.Click(h.f.newButtonHotArea);
+    h.Click(h.mainWindow.newButtonHotArea);
     SteerGame(h, {.pieces = 10, .pauseEvery = 4});
-    h.When([&] { return h.g.Landings() >= 12; }, [&] { h.app->QuitGame(); });
+    h.When([&] { return h.game.Landings() >= 12; }, [&] { h.session->QuitGame(); });
     h.Run();
-    h.app->recorder.WaitForSaves();
+    h.session->recorder.WaitForSaves();
     std::string error;
     ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, recording, error)) << error;
   }
   TempDir dir;
   plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
-  AppOptions options;
-  options.instanceLock.clear();
-  options.replay = &recording;
-  App app(*headless.rt, options);
-  ASSERT_EQ(app.StartReplay(), "");
+  ReplaySession session(*headless.rt, recording, {});
+  ASSERT_EQ(session.Start(), "");
   plat::Runtime& rt = *headless.rt;
 
   // The viewer presses Pause early in the game; while watching stands still the game's
   // passes do not move, and the viewer resumes after a while.
-  const uint64_t holdAt = recording.startPass + 20 * recording.passesPerMeeting * 100;
+  const uint64_t holdAt = recording.start.startPass + 20 * recording.start.passesPerMeeting * 100;
   int heldMeetings = 0;
   uint64_t heldPass = 0;
   auto viewerHolds = rt.ClockHold;
@@ -354,21 +351,21 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
     if (held) {
       if (heldMeetings == 0) heldPass = rt.Passes();
       EXPECT_EQ(rt.Passes(), heldPass);
-      EXPECT_TRUE(app.mainWindow.pauseOverlay.Visible());
-      EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay paused");
-      if (++heldMeetings == 5) app.mainWindow.KeyDown(kKeyPause, 0);
+      EXPECT_TRUE(session.windows.mainWindow.pauseOverlay.Visible());
+      EXPECT_EQ(session.windows.mainWindow.replayStatus.Caption(), "Replay paused");
+      if (++heldMeetings == 5) session.windows.mainWindow.KeyDown(kKeyPause, 0);
     }
     return viewerHolds();
   };
-  ASSERT_GT(recording.startPass + recording.result.endPass, holdAt);
-  EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay");
-  EXPECT_TRUE(app.mainWindow.replayStatus.Visible());
-  headless.backend->Call(holdAt, [&] { app.mainWindow.KeyDown(kKeyPause, 0); });
-  const records::GameResult result = app.PlayReplay();
+  ASSERT_GT(recording.start.startPass + recording.result.endPass, holdAt);
+  EXPECT_EQ(session.windows.mainWindow.replayStatus.Caption(), "Replay");
+  EXPECT_TRUE(session.windows.mainWindow.replayStatus.Visible());
+  headless.backend->Call(holdAt, [&] { session.windows.mainWindow.KeyDown(kKeyPause, 0); });
+  const records::GameResult result = session.Play();
 
   EXPECT_EQ(heldMeetings, 5);
   EXPECT_EQ(result, recording.result);
-  EXPECT_EQ(app.mainWindow.replayStatus.Caption(), "Replay ended");
+  EXPECT_EQ(session.windows.mainWindow.replayStatus.Caption(), "Replay ended");
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 

@@ -15,24 +15,24 @@ namespace {
 namespace fs = std::filesystem;
 
 void OpenTheKeyDialog(Harness& h) {
-  h.Click(h.f.icon, 4, 4);  // a click on the icon opens "Keys"
+  h.Click(h.mainWindow.icon, 4, 4);  // a click on the icon opens "Keys"
   h.Run();
-  ASSERT_TRUE(h.app->keyDialog.IsShown());
+  ASSERT_TRUE(h.windows.keyDialog.IsShown());
 }
 
 TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   Harness h(200, 1, false);
   ASSERT_EQ(::mkfifo("keys.brx", 0600), 0);
-  ASSERT_TRUE(h.app->Startup());
+  ASSERT_TRUE(h.session->Startup());
   ASSERT_EQ(h.backend.messages.size(), 1u);
   EXPECT_EQ(h.backend.messages[0].first, "BRIXOL");
   EXPECT_NE(h.backend.messages[0].second.find("keys.brx"), std::string::npos) << h.backend.messages[0].second;
-  EXPECT_EQ(h.g.keys.KeyLeft, "37");  // the defaults are played
+  EXPECT_EQ(h.session->keys[records::Action::MoveLeft], "37");  // the defaults are played
   EXPECT_TRUE(fs::is_regular_file("sco.brx"));  // the other file is made as usual
 
-  h.g.keys.KeyLeft = "65";
-  h.g.table.HighNames[1] = "Zed";
-  h.Click(h.f.closeButton[0], 10, 10);
+  h.session->keys[records::Action::MoveLeft] = "65";
+  h.state.table.HighNames[1] = "Zed";
+  h.Click(h.mainWindow.closeButton[0], 10, 10);
   h.Run();
   ASSERT_TRUE(h.rt.Ended());
   EXPECT_EQ(fs::symlink_status("keys.brx").type(), fs::file_type::fifo);
@@ -51,8 +51,8 @@ TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
   Harness h;
   h.Deadline();
   h.PlayNewGame();  // 0 points reach the default table: the name box opens
-  h.Type(h.f, "AMY");
-  h.KeyDown(h.f, 13);  // the next game starts and the name enters the table
+  h.Type(h.mainWindow, "AMY");
+  h.KeyDown(h.mainWindow, 13);  // the next game starts and the name enters the table
   h.Deadline();
   h.Run();
   ASSERT_FALSE(h.rt.Ended());  // nobody closed the game
@@ -64,7 +64,7 @@ TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
 
 TEST(Saving, TheKeyDialogKeepsNewBindingsAsItClosesAndWritesNothingWithoutAChange) {
   Harness h;
-  KeyDialog& d = h.app->keyDialog;
+  KeyDialog& d = h.windows.keyDialog;
   OpenTheKeyDialog(h);
   h.Click(d.defineButtons[1], 10, 10);
   h.KeyDown(d, 65);
@@ -84,7 +84,7 @@ TEST(Saving, WhatAKilledSaveLeftBehindIsClearedAtStartUp) {
   Harness h(200, 1, false);
   for (const char* name : {"sco.brx.tmpAb3xYz", "keys.brx.tmp4242", "notes.tmpAb3xYz"})
     std::ofstream(name, std::ios::binary) << "partial";
-  ASSERT_TRUE(h.app->Startup());
+  ASSERT_TRUE(h.session->Startup());
   EXPECT_FALSE(fs::exists("sco.brx.tmpAb3xYz"));
   EXPECT_FALSE(fs::exists("keys.brx.tmp4242"));
   EXPECT_TRUE(fs::exists("notes.tmpAb3xYz"));
@@ -93,12 +93,12 @@ TEST(Saving, WhatAKilledSaveLeftBehindIsClearedAtStartUp) {
 TEST(Saving, AFolderThatCannotBeUsedIsToldAndTheGamePlaysWithoutTouchingAFile) {
   Harness h(200, 1, false, "The folder /nowhere cannot be used (Permission denied): your high scores and keys will not be kept.");
   std::ofstream("sco.brx", std::ios::binary) << "not read";
-  ASSERT_TRUE(h.app->Startup());
+  ASSERT_TRUE(h.session->Startup());
   ASSERT_EQ(h.backend.messages.size(), 1u);
   EXPECT_NE(h.backend.messages[0].second.find("/nowhere"), std::string::npos);
-  EXPECT_EQ(h.g.table.HighNames[1], "-");  // the defaults, not the file of the working folder
+  EXPECT_EQ(h.state.table.HighNames[1], "-");  // the defaults, not the file of the working folder
   h.PlayNewGame();
-  h.Click(h.f.closeButton[0], 10, 10);
+  h.Click(h.mainWindow.closeButton[0], 10, 10);
   h.Run();
   ASSERT_TRUE(h.rt.Ended());
   EXPECT_EQ(ReadBytes("sco.brx"), "not read");
@@ -114,13 +114,13 @@ TEST(Saving, ASaveThatFailsDuringPlayIsToldOnceAndKeepsNothingWorse) {
   fs::create_directories("sco.brx/inside");
   h.Deadline();
   h.PlayNewGame();
-  h.Type(h.f, "AMY");
-  h.KeyDown(h.f, 13);  // the name enters the table and its save fails
+  h.Type(h.mainWindow, "AMY");
+  h.KeyDown(h.mainWindow, 13);  // the name enters the table and its save fails
   h.Deadline();
   h.Run();
   h.PlayNewGame();
-  h.Type(h.f, "BOB");
-  h.KeyDown(h.f, 13);  // a second failure says nothing more
+  h.Type(h.mainWindow, "BOB");
+  h.KeyDown(h.mainWindow, 13);  // a second failure says nothing more
   h.Deadline();
   h.Run();
   ASSERT_FALSE(h.rt.Ended());

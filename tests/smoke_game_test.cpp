@@ -1,15 +1,15 @@
-#include "tests/harness.h"
+#include "tests/rules_harness.h"
 
 namespace brixol::test {
 
 TEST(SmokeGame, AGameWithoutInputEndsWithTheWellTiled) {
-  Harness h;
+  RulesHarness h;
   h.PlayNewGame();
-  EXPECT_TRUE(h.g.GameOver);
-  EXPECT_FALSE(h.g.GameOverRunning);
-  EXPECT_TRUE(h.f.gameOverText.Visible());
-  EXPECT_TRUE(h.f.gameOverTiles.Exists(153));
-  EXPECT_GT(h.g.Landings(), 3u);
+  EXPECT_TRUE(h.state.GameOver);
+  EXPECT_FALSE(h.state.GameOverRunning);
+  EXPECT_TRUE(h.state.GameOverShown);
+  EXPECT_EQ(h.state.TilesPlaced, 153);
+  EXPECT_GT(h.game.Landings(), 3u);
 }
 
 }  // namespace brixol::test

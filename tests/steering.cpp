@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "play/shapes.h"
+
 namespace brixol::test {
 
 namespace {
@@ -17,7 +19,7 @@ Cells Turned(const Cells& cells) {
   Cells out = cells;
   for (int i = 0; i < 4; ++i) {
     int dx = cells[i].first - cells[1].first, dy = cells[i].second - cells[1].second;
-    Game::TurnOffset(dx, dy, 1);
+    TurnOffset(dx, dy, 1);
     out[i] = {cells[1].first + dx, cells[1].second + dy};
   }
   return out;
@@ -64,10 +66,10 @@ double Cost(Well w, const Cells& landed) {
 
 }  // namespace
 
-Well WellOf(const Game& game) {
+Well WellOf(const GameState& s) {
   Well w;
   for (int c = 1; c <= 9; ++c)
-    for (int r = 0; r <= 17; ++r) w.cell[c][r] = game.Grid(c, r);
+    for (int r = 0; r <= 17; ++r) w.cell[c][r] = s.Grid(c, r);
   return w;
 }
 
@@ -101,19 +103,19 @@ void Press(Harness& h, bool withPad, int key, plat::PadButton button) {
     h.PadDown(button, h.rt.Passes());
     h.PadUp(button, h.rt.Passes());
   } else {
-    h.KeyDown(h.f, key, h.rt.Passes());
-    h.KeyUp(h.f, key, h.rt.Passes());
+    h.KeyDown(h.mainWindow, key, h.rt.Passes());
+    h.KeyUp(h.mainWindow, key, h.rt.Passes());
   }
 }
 
 }  // namespace
 
 void CollectFinished(Harness& h, std::vector<records::Recording>& finished) {
-  auto inner = h.g.NewGameAsked;
-  h.g.NewGameAsked = [&h, &finished, inner] {
-    const bool recording = h.app->recorder.Recording();
+  auto inner = h.game.NewGameAsked;
+  h.game.NewGameAsked = [&h, &finished, inner] {
+    const bool recording = h.session->recorder.Recording();
     inner();
-    if (recording) finished.push_back(h.app->recorder.Last());
+    if (recording) finished.push_back(h.session->recorder.Last());
   };
 }
 
@@ -122,7 +124,7 @@ void LookEachFrame(Harness& h, std::function<bool()> look) {
   auto next = std::make_shared<std::function<void()>>();
   *next = [&h, look = std::move(look), weak = std::weak_ptr<std::function<void()>>(next)] {
     if (!look()) return;
-    if (!h.g.GameOver || h.g.GameOverRunning)
+    if (!h.game.Over() || h.state.GameOverRunning)
       if (auto self = weak.lock()) h.At(h.rt.Passes() + kLookEvery * h.rt.PassesPerMeeting(), [self] { (*self)(); });
   };
   // Each scheduled look holds `next`, so the looks last as long as the game they watch.
@@ -133,30 +135,30 @@ std::shared_ptr<int> SteerGame(Harness& h, PlayScript script) {
   using B = plat::PadButton;
   auto played = std::make_shared<int>(0);
   auto lastSprite = std::make_shared<int32_t>(-1);
-  auto held = std::make_shared<int>(0);  // the speed-down key (1) or button (2) still held
+  auto held = std::make_shared<int>(0);  // the soft-drop key (1) or button (2) still held
   LookEachFrame(h, [&h, script, played, lastSprite, held] {
-    Game& g = h.g;
-    if (!g.GameOver && !g.Landing && !g.Paused && g.PieceSprites[1] != *lastSprite) {
-      *lastSprite = g.PieceSprites[1];
-      if (*held == 1) h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
+    const GameState& s = h.state;
+    if (!s.GameOver && !s.Landing && !s.Paused && s.PieceSprites[1] != *lastSprite) {
+      *lastSprite = s.PieceSprites[1];
+      if (*held == 1) h.KeyUp(h.mainWindow, kKeySoftDrop, h.rt.Passes());  // the last piece's held key
       if (*held == 2) h.PadUp(B::Down, h.rt.Passes());
       *held = 0;
       if (*played < script.pieces) {
         const int n = ++*played;
         const bool pad = script.padEvery > 0 && n % script.padEvery == 0;
-        const Choice choice = Choose(WellOf(g), h.PieceCells());
+        const Choice choice = Choose(WellOf(s), h.PieceCells());
         for (int t = 0; t < choice.turns; ++t) Press(h, pad, kKeyTurnRight, B::South);
         for (int s = 0; s < std::abs(choice.shift); ++s)
           Press(h, pad, choice.shift > 0 ? kKeyRight : kKeyLeft, choice.shift > 0 ? B::Right : B::Left);
         if (n % 3 == 1) {
           if (pad) h.PadDown(B::Down, h.rt.Passes());
-          else h.KeyDown(h.f, kKeySpeedDown, h.rt.Passes());
+          else h.KeyDown(h.mainWindow, kKeySoftDrop, h.rt.Passes());
           *held = pad ? 2 : 1;
         }
-        if (n % 3 == 2) Press(h, pad, kKeyVerySpeedDown, B::Up);
+        if (n % 3 == 2) Press(h, pad, kKeyHardDrop, B::Up);
         if (script.pauseEvery > 0 && n % script.pauseEvery == 0) {
-          h.KeyDown(h.f, kKeyPause, h.rt.Passes());
-          h.KeyDown(h.f, kKeyPause, h.rt.Passes() + 300 * h.rt.PassesPerMeeting());
+          h.KeyDown(h.mainWindow, kKeyPause, h.rt.Passes());
+          h.KeyDown(h.mainWindow, kKeyPause, h.rt.Passes() + 300 * h.rt.PassesPerMeeting());
         }
       }
     }

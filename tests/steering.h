@@ -24,7 +24,7 @@ struct Well {
 };
 
 // The well of a game as it stands.
-Well WellOf(const Game& game);
+Well WellOf(const GameState& s);
 
 struct Choice {
   int turns = 0, shift = 0;  // right turns, then columns to move (negative: left)
@@ -50,7 +50,7 @@ struct PlayScript {
 
 // Steers the game about to start (or running) in `h` from its next piece on: it looks at
 // the well about once a display frame, turns and moves each new piece where Choose puts
-// it, then lets it fall by itself, holds the speed-down key, or drops it, in turn.
+// it, then lets it fall by itself, holds the soft-drop key, or drops it, in turn.
 // Returns the count of pieces steered so far.
 std::shared_ptr<int> SteerGame(Harness& h, PlayScript script);
 

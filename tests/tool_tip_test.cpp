@@ -5,7 +5,7 @@ namespace brixol::test {
 
 TEST(ToolTip, RestingOnTheIconShowsAboutBelowThePointerUntilAPress) {
   Harness h;
-  h.MoveTo(h.f.icon, 5, 6, 0);
+  h.MoveTo(h.mainWindow.icon, 5, 6, 0);
   h.rt.HandlePendingEvents();
   EXPECT_EQ(h.rt.ToolTip(), nullptr);  // not at once
   h.backend.SleepUntil(h.backend.Now() + 0.6);
@@ -21,15 +21,15 @@ TEST(ToolTip, RestingOnTheIconShowsAboutBelowThePointerUntilAPress) {
   EXPECT_TRUE(window->window.toolTip);
   EXPECT_FALSE(window->window.taskbar);
 
-  h.Press(h.f.icon, 5, 6);
+  h.Press(h.mainWindow.icon, 5, 6);
   h.rt.HandlePendingEvents();
   EXPECT_EQ(h.rt.ToolTip(), nullptr);
-  EXPECT_TRUE(h.f.iconMenu.Visible());  // the press still opens the menu
+  EXPECT_TRUE(h.mainWindow.iconMenu.Visible());  // the press still opens the menu
 }
 
 TEST(ToolTip, ControlsWithoutATipShowNone) {
   Harness h;
-  h.MoveTo(h.f.titleBar, 100, 5, 0);
+  h.MoveTo(h.mainWindow.titleBar, 100, 5, 0);
   h.rt.HandlePendingEvents();
   h.backend.SleepUntil(h.backend.Now() + 1);
   h.rt.HandlePendingEvents();

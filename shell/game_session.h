@@ -1,9 +1,9 @@
-// One run of the game: the windows, the game state and the handlers that join them.
+// One run of the game as a player plays it: the windows, the game, its recorder, the
+// player's files, and the handlers that join them.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "calibration/measure_speed.h"
@@ -12,15 +12,12 @@
 #include "play/game.h"
 #include "records/key_bindings.h"
 #include "records/recording.h"
-#include "shell/about_box.h"
 #include "shell/game_recorder.h"
-#include "shell/key_dialog.h"
-#include "shell/main_window.h"
-#include "shell/window_drag.h"
+#include "shell/windows.h"
 
 namespace brixol {
 
-struct AppOptions {
+struct GameOptions {
   uint64_t seed = 1;
   // The lock that keeps a second copy from starting; empty: no lock (tests).
   std::string instanceLock = "brixol";
@@ -35,28 +32,17 @@ struct AppOptions {
   // Set when the folder for the files could not be made or used: what the player is
   // told. No file is then read or written; the game plays with the defaults.
   std::string dataFolderProblem;
-  // Set to watch a recorded game instead of playing: nothing is measured, read or written,
-  // and the player's input only pauses watching. replaySpeed: 1 to 16 times as fast.
-  const records::Recording* replay = nullptr;
-  double replaySpeed = 1;
 };
 
-class App {
+class GameSession {
  public:
-  App(plat::Runtime& rt, AppOptions options);
+  GameSession(plat::Runtime& rt, GameOptions options);
 
   // The start-up sequence, then the main window shows. False when another copy of the
   // game is running (nothing was shown, read or written) or when the player ended the
   // game during the start-up measurement (nothing was read or written).
   bool Startup();
-  // Watching a recorded game: shows the main window ready for it. Empty when it can be
-  // played; otherwise why not (nothing was shown). Takes no single-copy lock: a replay may
-  // be watched beside a game.
-  std::string StartReplay();
-  // Plays the recorded game and what came after it, and gives what the game came to.
-  records::GameResult PlayReplay();
-  bool Replaying() const { return options_.replay != nullptr; }
-  // Saves the table and the bindings (not while watching a replay), then ends the program.
+  // Saves the table and the bindings, then ends the program.
   [[noreturn]] void QuitGame();
   // Each saves its file, unless the file was there but could not be read at start-up.
   // False when a save was tried and failed (the old file stays).
@@ -64,12 +50,11 @@ class App {
   bool SaveKeys();
 
   plat::Runtime& rt;
-  DragState drag;  // one drag at a time, whichever window it moves
-  MainWindow mainWindow;
+  Windows windows;
+  // The player's bindings: the key dialog edits them, the key file keeps them, and the game
+  // plays them from the moment the dialog closes.
+  records::KeyBindings keys;
   Game game;
-  AboutBox aboutBox;
-  SpeedWindow speedWindow;
-  KeyDialog keyDialog;
   GameRecorder recorder;
 
  private:
@@ -79,23 +64,17 @@ class App {
   // The game being recorded is left with `ending` (a new game, the program's end): its
   // recording is complete and kept as the last game.
   void KeepLastGame(records::GameResult::Ending ending);
-  void WireViewer();
   // An input from the player: recorded, then handed to the game.
   void Act(records::RecordedInput input);
-  void ToggleViewerHold();
-  void ShowReplayStatus();
-  void WireTitleBar();
   // After a failed save during play: the player hears once that nothing can be kept.
   void TellSavesFail();
 
-  AppOptions options_;
+  GameOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
   bool keysWritable_ = true, tableWritable_ = true;
   bool toldSavesFail_ = false;
   uint64_t calibrationCount_ = 0;
-  bool viewerHolds_ = false;  // the viewer of a replay has paused watching
-  bool replayEnded_ = false;
 };
 
 }  // namespace brixol
