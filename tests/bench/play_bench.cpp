@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {

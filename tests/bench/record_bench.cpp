@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "records/recording.h"
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {

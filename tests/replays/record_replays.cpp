@@ -21,8 +21,8 @@
 
 #include "records/recording.h"
 #include "shell/game_recorder.h"
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {
