@@ -10,10 +10,11 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl_backend.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "shell/game_session.h"
 #include "shell/replay_check.h"
+#include "shell/replay_session.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ int WatchRecording(const brixol::CommandLine& commandLine) {
     const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
     return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
                                      DataFolderAsked(commandLine),
-                                     [](brixol::App& app, const records::Recording&) {
+                                     [](brixol::ReplaySession& session, const records::Recording&) {
                                        try {
-                                         app.PlayReplay();
+                                         session.Play();
                                        } catch (const plat::ProgramEnd&) {
                                          return 0;  // the viewer closed the window
                                        }
-                                       app.rt.Run();
+                                       session.rt.Run();
                                        return 0;
                                      });
   } catch (const std::exception& e) {
@@ -60,13 +61,13 @@ int main(int argc, char** argv) {
     plat::Runtime rt(plat::MakeSdlBackend());
     const brixol::DataFolder folder = brixol::MakeDataFolder(DataFolderAsked(commandLine));
     if (!folder.problem.empty()) std::fprintf(stderr, "brixol: %s\n", folder.problem.c_str());
-    brixol::AppOptions options;
+    brixol::GameOptions options;
     options.dataFolder = folder.path;
     options.dataFolderProblem = folder.problem;
     options.seed = std::random_device{}();
     options.scale = commandLine.scale;
-    brixol::App app(rt, options);
-    if (!app.Startup()) return 0;  // another copy is running, or the player left at start-up
+    brixol::GameSession session(rt, options);
+    if (!session.Startup()) return 0;  // another copy is running, or the player left at start-up
     rt.Run();
     return 0;
   } catch (const std::exception& e) {

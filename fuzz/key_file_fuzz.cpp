@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   records::KeyBindings first, second;
   const records::LoadReport report = records::LoadKeys(first, folder);
   if (!report.Writable()) std::abort();
-  for (const std::string* key : first.InFileOrder()) {
-    if (key->size() > 255) std::abort();
-    const double code = plat::TextToNumber(*key);  // throws, and so fails, on a non-number
+  for (const std::string& key : first.texts) {
+    if (key.size() > 255) std::abort();
+    const double code = plat::TextToNumber(key);  // throws, and so fails, on a non-number
     if (code < 1 || code > 254) std::abort();
   }
   const records::LoadReport again = records::LoadKeys(second, folder);

@@ -12,7 +12,6 @@
 namespace records {
 namespace {
 
-constexpr std::array<const char*, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
 // A key code is a few digits; a longer line is damage, and is not read whole.
 constexpr std::size_t kLongestKeyLine = 255;
 
@@ -22,11 +21,7 @@ bool IsKeyCode(const std::string& text) {
   return code && *code >= 1 && *code <= 254;
 }
 
-std::vector<std::string> Lines(const KeyBindings& keys) {
-  std::vector<std::string> lines;
-  for (const std::string* key : keys.InFileOrder()) lines.push_back(*key);
-  return lines;
-}
+std::vector<std::string> Lines(const KeyBindings& keys) { return {keys.texts.begin(), keys.texts.end()}; }
 
 }  // namespace
 
@@ -41,30 +36,20 @@ std::optional<int> KeyCodeOf(std::string_view text) {
   return static_cast<int>(code);
 }
 
-std::array<std::string*, 6> KeyBindings::InFileOrder() {
-  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
-}
-
-std::array<const std::string*, 6> KeyBindings::InFileOrder() const {
-  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
-}
-
 void SetDefaultKeys(KeyBindings& keys) {
-  auto slots = keys.InFileOrder();
-  for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = kDefaultKeys[i];
+  for (const ActionRow& row : kActions) keys[row.action] = std::to_string(row.defaultKey);
 }
 
 LoadReport LoadKeys(KeyBindings& keys, const std::filesystem::path& folder) {
   const std::string path = kKeyFile.name;
   auto read = [&] {
     plat::LineReader reader(folder, path);
-    std::array<std::string, 6> read;
-    for (std::string& line : read) {
+    KeyBindings read;
+    for (std::string& line : read.texts) {
       line = reader.ReadLine(kLongestKeyLine);
       if (!IsKeyCode(line)) throw plat::RuntimeError("Not a key code in " + path + ": " + line);
     }
-    auto slots = keys.InFileOrder();
-    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = read[i];
+    keys = read;
   };
   auto makeAnew = [&] {
     SetDefaultKeys(keys);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/actions.h"
 #include "records/load_report.h"
 
 namespace records {
@@ -15,11 +16,12 @@ namespace records {
 // Play converts the text at each comparison, so a text read from the file is kept exactly
 // as it stands (" 37" still matches the left arrow).
 struct KeyBindings {
-  std::string KeyLeft, KeyRight, KeyTurnLeft, KeyTurnRight, KeySpeedDown, KeyVerySpeedDown;
+  // One text per action, in the order of the action table: the key file's and the key
+  // dialog's (KeyLeft, KeyRight, KeyTurnLeft, KeyTurnRight, KeySpeedDown, KeyVerySpeedDown).
+  std::array<std::string, kActionCount> texts;
 
-  // The bindings in the order of the key file and of the key dialog's rows.
-  std::array<std::string*, 6> InFileOrder();
-  std::array<const std::string*, 6> InFileOrder() const;
+  std::string& operator[](Action action) { return texts[static_cast<std::size_t>(action)]; }
+  const std::string& operator[](Action action) const { return texts[static_cast<std::size_t>(action)]; }
 
   bool operator==(const KeyBindings&) const = default;
 };
@@ -30,7 +32,8 @@ struct KeyBindings {
 // binding. The game only ever writes whole numbers; a damaged key file is replaced.
 std::optional<int> KeyCodeOf(std::string_view text);
 
-// Arrows left/right, Y, X, arrow down, space bar: "37", "39", "89", "88", "40", "32".
+// The action table's default keys: arrows left/right, Y, X, arrow down, space bar
+// ("37", "39", "89", "88", "40", "32").
 void SetDefaultKeys(KeyBindings& keys);
 
 // Reads the six lines of the key file in `folder`. A missing file is made anew with the defaults.

@@ -114,8 +114,10 @@ struct GameResult {
   bool operator==(const GameResult&) const = default;
 };
 
-struct Recording {
-  uint64_t calibrationCount = 0;
+// What makes a game reproducible as it begins: the game captures it when a recorded game
+// begins (Game::CaptureStart) and is put back in it when the game is played again
+// (Game::RestoreStart).
+struct GameStart {
   double speedFactor = 0;
   uint64_t passesPerMeeting = 1;
   std::array<uint64_t, 4> generator{};
@@ -124,6 +126,13 @@ struct Recording {
   bool allBars = false;
   KeyBindings keys;
   HighScoreTable table;
+
+  bool operator==(const GameStart&) const = default;
+};
+
+struct Recording {
+  uint64_t calibrationCount = 0;
+  GameStart start;
   std::vector<RecordedInput> inputs;  // timed ones in pass order, then those after the game
   std::vector<KeyBindings> keyChanges;  // what each Keys input changed the bindings to
   GameResult result;

@@ -22,15 +22,7 @@ void GameRecorder::Begin(uint64_t calibrationCount) {
   records::Recording& r = record_;
   r = records::Recording{};
   r.calibrationCount = calibrationCount;
-  r.speedFactor = game_.SpeedFactor;
-  r.passesPerMeeting = rt_.PassesPerMeeting();
-  r.generator = game_.rnd.State();
-  r.startPass = rt_.Passes();
-  r.nextMeeting = rt_.NextMeeting();
-  r.dropPending = game_.HardDrop;
-  r.allBars = game_.AllBars;
-  r.keys = game_.keys;
-  r.table = game_.table;
+  r.start = game_.CaptureStart();
   r.inputs.reserve(1024);
   recording_ = true;
   toppedOut_ = false;
@@ -39,7 +31,7 @@ void GameRecorder::Begin(uint64_t calibrationCount) {
 void GameRecorder::Note(records::RecordedInput input) {
   if (!recording_ || record_.inputs.size() >= records::kMostInputs) return;
   input.pass.reset();
-  if (game_.FallLoopDepth() > 0) input.pass = rt_.Passes() - record_.startPass;
+  if (game_.InPlay()) input.pass = rt_.Passes() - record_.start.startPass;
   record_.inputs.push_back(std::move(input));
 }
 
@@ -52,17 +44,17 @@ void GameRecorder::NoteKeys(const records::KeyBindings& keys) {
 
 void GameRecorder::NoteTopOut() {
   if (!recording_) return;
-  record_.result = game_.Outcome(records::GameResult::Ending::GameOver, rt_.Passes() - record_.startPass);
+  record_.result = game_.Outcome(records::GameResult::Ending::GameOver, rt_.Passes() - record_.start.startPass);
   toppedOut_ = true;
 }
 
-void GameRecorder::Finish(records::GameResult::Ending ending) {
+void GameRecorder::Finish(records::GameResult::Ending ending, const std::string& nameInBox) {
   if (!recording_) return;
-  if (!toppedOut_) record_.result = game_.Outcome(ending, rt_.Passes() - record_.startPass);
-  if (game_.GameOver && game_.NewHighScore && !game_.GameOverRunning) {
+  if (!toppedOut_) record_.result = game_.Outcome(ending, rt_.Passes() - record_.start.startPass);
+  if (game_.AwaitsName()) {
     records::RecordedInput name;
     name.kind = records::RecordedInput::Kind::Name;
-    name.text = game_.view.nameEntry.Name();
+    name.text = nameInBox;
     record_.inputs.push_back(std::move(name));
   }
   recording_ = false;

@@ -38,9 +38,9 @@ class GameRecorder {
   // The game is over: the result is taken now, before the well is cleared.
   void NoteTopOut();
   // The game is left (a new game, the program's end) or has ended: the recording is
-  // complete. A game that is still running ends with `ending` now; a name waiting in the
-  // name box is kept as the game's last input.
-  void Finish(records::GameResult::Ending ending);
+  // complete. A game that is still running ends with `ending` now; when the game's name box
+  // waits for a name, the name in it (`nameInBox`) is kept as the game's last input.
+  void Finish(records::GameResult::Ending ending, const std::string& nameInBox);
   const records::Recording& Last() const { return record_; }
 
   // Files, written in the order asked on the saving thread; failures go to stderr.
