@@ -27,8 +27,11 @@ class PumpClient {
  public:
   // Handles every event that is pending now, then shows what has fallen due.
   virtual void HandlePendingEvents() = 0;
-  // Handles one event, which the pump waited for while no wait was running.
+  // Handles one event: one the pump waited for while no wait was running, or one of a
+  // modal window's loop, which looks at its window after each.
   virtual void Handle(const RawEvent& e) = 0;
+  // What follows the events handled at a meeting: what has fallen due is shown.
+  virtual void ShowDue() = 0;
   // The real time at which a frame falls due; none while no window wants one.
   virtual std::optional<double> NextFrameDue() const = 0;
   // The real time of the next change that needs no event (a frame, a tool tip); none: none.

@@ -17,6 +17,10 @@ Runtime::~Runtime() = default;
 
 void Runtime::HandlePendingEvents() {
   while (auto e = backend_->PollEvent()) Handle(*e);
+  ShowDue();
+}
+
+void Runtime::ShowDue() {
   if (router_.NoteFocusLoss() && FocusLeft) FocusLeft();
   tips_.ShowWhenDue();
   windows_.PresentDue();

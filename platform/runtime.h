@@ -66,6 +66,7 @@ class Runtime final : public Pump, public FormHost, private PumpClient {
 
  private:
   void Handle(const RawEvent& e) override;
+  void ShowDue() override;
   std::optional<double> NextFrameDue() const override { return windows_.NextFrameDue(); }
   std::optional<double> NextChangeDue() const override;
 

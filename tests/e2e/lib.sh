@@ -139,7 +139,7 @@ no_message_box() {  # title; waits up to 10 s for every box of that title to go
 # The box's OK button, found by the game's layout rule: centred, 23 layout pixels high, its
 # lower edge 12 above the box's lower edge; every layout pixel is scale x scale on screen.
 click_message_box_ok() {  # X id of the box, [the game's scale, 1 unless given]
-  local X Y WIDTH HEIGHT SCREEN WINDOW scale=${2:-1}
+  local X=0 Y=0 WIDTH=0 HEIGHT=0 SCREEN WINDOW scale=${2:-1}
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - (12 + 23 / 2) * scale)) click 1
 }

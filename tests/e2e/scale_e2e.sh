@@ -22,7 +22,7 @@ export BRIXOL_LOCK_DIR=$OWN_LOCK_DIR
 
 # The window wholly on the screen: its place and size inside the screen's.
 on_screen() {  # X id
-  local X Y WIDTH HEIGHT SCREEN WINDOW screen_width screen_height
+  local X=-1 Y=-1 WIDTH=0 HEIGHT=0 SCREEN WINDOW screen_width screen_height
   eval "$(xdotool getwindowgeometry --shell "$1")"
   read -r screen_width screen_height < <(xdotool getdisplaygeometry)
   echo "  window $1: ${WIDTH}x${HEIGHT}+$X+$Y on ${screen_width}x${screen_height}"

@@ -128,6 +128,23 @@ TEST_F(MessageBox, APressOnTheOwnerBringsTheBoxForwardAndAPressDraggedOffOkDoesN
   EXPECT_EQ(h.rt->ShownBox(), nullptr);
 }
 
+// Input that follows the press closing the box belongs to the windows behind it again: a
+// key or a click right after OK is not lost on the owner while it is still shut out.
+TEST_F(MessageBox, WhatComesRightAfterOkReachesTheOwner) {
+  int presses = 0;
+  owner.MouseDown = [&](int, int, int, int) { ++presses; };
+  h.rt->BoxShown = [&](MessageBoxWindow& box) {
+    ClickOk(box);
+    Send(owner.WindowId(), RawEvent::Kind::KeyDown, 0, 0, 37);
+    Send(owner.WindowId(), RawEvent::Kind::MouseDown, 40, 40);
+    Send(owner.WindowId(), RawEvent::Kind::MouseUp, 40, 40);
+  };
+  h.rt->MsgBox("text", "title");
+  h.rt->HandlePendingEvents();
+  EXPECT_EQ(ownerKeys, 1);
+  EXPECT_EQ(presses, 1);
+}
+
 TEST_F(MessageBox, LongTextBreaksAsWrapLinesDoesAndTheBoxStaysWholeOnTheScreen) {
   const std::string folder = "/home/player/a/rather/long/folder/name/that/goes/on/and/on/brixol";
   const std::string text = "Your high scores and keys cannot be saved in the folder " + folder +
