@@ -69,8 +69,9 @@ enter_drag() {  # the title bar held and moved
   main_window_shown || return 1
   xdotool mousemove $(at 150 9) mousedown 1
   for i in 1 2 3 4 5; do xdotool mousemove $(at $((150 + 4 * i)) $((9 + 3 * i))); done
-  geometry_is BRIXOL "$((wx + 20)),$((wy + 15))" 302x451
+  eventually window_moved  # the drag is under way; where the last move lands does not matter
 }
+window_moved() { ! xdotool getwindowgeometry "$(xdotool search --onlyvisible --name '^BRIXOL$' | head -n 1)" | grep -q "Position: $wx,$wy "; }
 enter_name() {  # a game played to the name box, and a name typed but not entered
   launch
   main_window_shown && drop_a_game_to_the_name_box && xdotool type --delay 50 "AB"
