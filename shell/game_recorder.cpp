@@ -1,7 +1,6 @@
 #include "shell/game_recorder.h"
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 namespace brixol {
@@ -68,21 +67,11 @@ void GameRecorder::Finish(records::GameResult::Ending ending) {
   recording_ = false;
 }
 
-void GameRecorder::Later(std::function<void()> job) {
-  auto before = std::make_shared<std::future<void>>(std::move(saving_));
-  saving_ = std::async(std::launch::async, [before, job = std::move(job)] {
-    if (before->valid()) before->wait();
-    job();
-  });
-}
-
-void GameRecorder::WaitForSaves() {
-  if (saving_.valid()) saving_.wait();
-}
+void GameRecorder::WaitForSaves() { saving_.Wait(); }
 
 void GameRecorder::SaveLastGame() {
   lastGameSaved_ = true;
-  Later([recording = record_] {
+  saving_.Later([recording = record_] {
     std::string error;
     if (!records::SaveRecording(kLastGameFile, recording, error))
       std::fprintf(stderr, "brixol: the last game was not kept: %s\n", error.c_str());
@@ -92,7 +81,7 @@ void GameRecorder::SaveLastGame() {
 void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
-  Later([place, haveLastGame, recording = record_] {
+  saving_.Later([place, haveLastGame, recording = record_] {
     for (int i = 3; i > place; --i) MoveDown(PlaceFile(i - 1), PlaceFile(i));
     std::string error;
     if (!haveLastGame) {
