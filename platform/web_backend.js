@@ -212,6 +212,7 @@ mergeInto(LibraryManager.library, {
     canvas.hidden = true;
     canvas.setAttribute('data-window', String(id));
     canvas.setAttribute('aria-label', UTF8ToString(title));
+    canvas.setAttribute('data-layout-width', String(width));
     var w = {id: id, title: UTF8ToString(title), x: x, y: y, width: width, height: height, toolTip: !!toolTip,
              canvas: canvas, ctx: canvas.getContext('2d'), image: null, words: null, shown: false, minimized: false};
     BrixolDesk.windows[id] = w;
@@ -468,20 +469,21 @@ mergeInto(LibraryManager.library, {
   brixol_web_lock: function(name) {
     var lockName = UTF8ToString(name);
     return Asyncify.handleSleep(function(wakeUp) {
-      if (!navigator.locks) {
+      if (!navigator.locks || !window.AbortController) {
         setTimeout(function() { wakeUp(-1); }, 0);
         return;
       }
-      navigator.locks.request(lockName, {ifAvailable: true}, function(lock) {
-        if (!lock) {
-          wakeUp(0);
-          return undefined;
-        }
+      // A page reloaded may come before the browser has let the lock of the page it
+      // replaces go: the lock is waited for a moment before another tab is said to hold it.
+      var abort = new AbortController();
+      var timer = setTimeout(function() { abort.abort(); }, 2000);
+      navigator.locks.request(lockName, {signal: abort.signal}, function() {
+        clearTimeout(timer);
         return new Promise(function(release) {
           BrixolDesk.releaseLock = release;
           wakeUp(1);
         });
-      }).catch(function() { wakeUp(-1); });
+      }).catch(function(e) { wakeUp(e && e.name === 'AbortError' ? 0 : -1); });
     });
   },
 

@@ -4,6 +4,7 @@
 // page its turn, which is never in the middle of a save. One copy runs at a time, and a
 // copy is one IndexedDB transaction: all of it lands, or none.
 mergeInto(LibraryManager.library, {
+  $BrixolFiles__deps: ['$PATH_FS'],
   $BrixolFiles: {
     folder: '',
     copying: false,
@@ -29,7 +30,8 @@ mergeInto(LibraryManager.library, {
     },
 
     changed: function(path) {
-      if (path.indexOf(BrixolFiles.folder + '/') !== 0 || BrixolFiles.planned) return;
+      // Paths come as the game gave them, most relative to its working folder.
+      if (PATH_FS.resolve(path).indexOf(BrixolFiles.folder + '/') !== 0 || BrixolFiles.planned) return;
       BrixolFiles.planned = true;
       setTimeout(BrixolFiles.copy, 0);
     },

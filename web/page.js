@@ -35,6 +35,11 @@
       errors.push(line);
     },
     brixolNote: say,
+    // Each copy of the player's files to IndexedDB, counted for whoever watches the page.
+    brixolFilesKept: function() {
+      var kept = Number(document.body.getAttribute('data-files-kept') || 0) + 1;
+      document.body.setAttribute('data-files-kept', String(kept));
+    },
     brixolEnded: function(status) {
       ended = status;
       document.body.setAttribute('data-status', String(status));

@@ -19,6 +19,18 @@ const types = {
 };
 const compressible = new Set(['.html', '.js', '.css', '.wasm', '.data', '.txt', '.replay']);
 
+// Each file as last read, plain and gzipped, while it stays as it was.
+const kept = new Map();
+function contents(file, info, gzip) {
+  let entry = kept.get(file);
+  if (!entry || entry.mtimeMs !== info.mtimeMs || entry.size !== info.size) {
+    entry = {mtimeMs: info.mtimeMs, size: info.size, plain: fs.readFileSync(file), gzipped: null};
+    kept.set(file, entry);
+  }
+  if (gzip && !entry.gzipped) entry.gzipped = zlib.gzipSync(entry.plain, {level: 9});
+  return gzip ? entry.gzipped : entry.plain;
+}
+
 function serve(root, request, response) {
   const headers = {
     'Content-Security-Policy': policy,
@@ -46,8 +58,8 @@ function serve(root, request, response) {
     response.end();
     return;
   }
-  fs.readFile(file, (error, body) => {
-    if (error) {
+  fs.stat(file, (error, info) => {
+    if (error || !info.isFile()) {
       response.writeHead(404, Object.assign({'Content-Type': 'text/plain; charset=utf-8'}, headers));
       response.end('not found\n');
       return;
@@ -55,10 +67,9 @@ function serve(root, request, response) {
     const ext = path.extname(file);
     headers['Content-Type'] = types[ext] || 'application/octet-stream';
     headers['Vary'] = 'Accept-Encoding';
-    if (compressible.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(body, {level: 9});
-      headers['Content-Encoding'] = 'gzip';
-    }
+    const gzip = compressible.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const body = contents(file, info, gzip);
+    if (gzip) headers['Content-Encoding'] = 'gzip';
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);

@@ -1,0 +1,136 @@
+// The browser version in Debian's headless Chromium: the game is drawn, played with keys,
+// keeps its table across a reload, refuses a second tab and reads a damaged recording as
+// the desktop does. One browser, one profile: the steps follow on from each other.
+'use strict';
+const assert = require('assert');
+const {describe, test, before, after} = require('node:test');
+const {launch, open, until, mainWindowShown, click, screenshot} = require('./lib');
+
+// The piece's cells with its top-left at (0, 0), as a text to compare shapes by.
+function shape(cells) {
+  const top = Math.min(...cells.map((c) => c[0])), left = Math.min(...cells.map((c) => c[1]));
+  return cells.map((c) => `${c[0] - top},${c[1] - left}`).sort().join(' ');
+}
+const leftmost = (cells) => Math.min(...cells.map((c) => c[1]));
+const isSquare = (cells) => shape(cells) === '0,0 0,1 1,0 1,1';
+
+describe('the game in the browser', () => {
+  let chromium, page, empty;
+
+  before(async () => {
+    chromium = await launch();
+  });
+  after(async () => {
+    if (chromium) await chromium.close();
+  });
+
+  test('the page loads and the main window is drawn', async () => {
+    page = await open(chromium.browser);
+    await mainWindowShown(page);
+    empty = await page.evaluate(() => brixolTest.well());
+    assert.strictEqual(empty.length, 17);
+    // The bare well is dark: no cell of it is white or a piece's light colour.
+    const brightest = Math.max(...empty.flat().map((rgb) => Math.max(...rgb.split(',').map(Number))));
+    assert.ok(brightest < 160, `the empty well's brightest cell is ${brightest}`);
+    await screenshot(page, 'main-window');
+  });
+
+  test('keys move, turn and drop a piece', async () => {
+    await click(page, 'BRIXOL', 76, 412);  // NEW
+    let piece = await until(page, 'NEW brings a piece', (e) => {
+      const cells = brixolTest.filled(e);
+      return cells && cells.length === 4 ? cells : false;
+    }, empty);
+    // A square looks the same turned: it is dropped, and the next piece is taken.
+    for (let tries = 0; isSquare(piece) && tries < 6; ++tries) {
+      await page.keyboard.press('Space');
+      piece = await until(page, 'the next piece comes', (e, before) => {
+        const cells = brixolTest.filled(e);
+        const top = cells ? cells.filter((c) => c[0] <= 4) : [];
+        return top.length === 4 && JSON.stringify(top) !== JSON.stringify(before) ? top : false;
+      }, empty, piece);
+    }
+    assert.ok(!isSquare(piece), 'a piece other than the square came');
+    const onFloor = (await page.evaluate((e) => brixolTest.filled(e), empty)).filter((c) => c[0] > 4);
+    await page.keyboard.press('ArrowLeft');
+    const moved = await until(page, 'the left arrow moves the piece one column left', (e, floor, before) => {
+      const cells = brixolTest.own(e, floor);
+      const left = (cs) => Math.min(...cs.map((c) => c[1]));
+      return cells.length === 4 && brixolTest.shape(cells) === brixolTest.shape(before) &&
+             left(cells) === left(before) - 1 ? cells : false;
+    }, empty, onFloor, piece);
+    assert.strictEqual(leftmost(moved), leftmost(piece) - 1);
+
+    await page.keyboard.press('x');  // turn right
+    const turned = await until(page, 'X turns the piece', (e, floor, before) => {
+      const cells = brixolTest.own(e, floor);
+      return cells.length === 4 && brixolTest.shape(cells) !== brixolTest.shape(before) ? cells : false;
+    }, empty, onFloor, moved);
+    assert.notStrictEqual(shape(turned), shape(moved));
+
+    // Dropped, it lies on the floor at once; falling on its own it would take more than
+    // ten rows of 0.85 s to get there.
+    await page.keyboard.press('Space');
+    await until(page, {text: 'the space bar drops the piece to the floor', within: 5000}, (e, floor, before) => {
+      const lying = new Set(floor.map((c) => c.join()));
+      const cells = brixolTest.own(e, floor).filter((c) => c[0] > 4);
+      const rests = cells.some((c) => c[0] === 17 || lying.has([c[0] + 1, c[1]].join()));
+      return cells.length === 4 && rests && brixolTest.shape(cells) === brixolTest.shape(before);
+    }, empty, onFloor, turned);
+    await screenshot(page, 'dropped');
+  });
+
+  test('a game tops out and a name enters the table', async () => {
+    // Every piece dropped where it appears, until the name box opens at the game's end.
+    for (let drops = 0; drops < 80; ++drops) {
+      if (await page.evaluate(() => brixolTest.nameBoxOpen())) break;
+      const before = await page.evaluate(() => brixolTest.well());
+      await page.keyboard.press('Space');
+      await until(page, 'a drop changes the well', (b) => {
+        const now = brixolTest.well();
+        return brixolTest.nameBoxOpen() || (now && JSON.stringify(now) !== JSON.stringify(b));
+      }, before);
+    }
+    await until(page, 'the name box opens', () => brixolTest.nameBoxOpen());
+    await screenshot(page, 'name-box');
+    const kept = await page.evaluate(() => Number(document.body.getAttribute('data-files-kept') || 0));
+    await page.keyboard.type('ZED');
+    await page.keyboard.press('Enter');  // the next game starts, and the name enters the table
+    // ZED as the score file writes it: each character's code in four places.
+    await until(page, 'sco.brx holds the name, kept in IndexedDB', (k) =>
+      (brixolTest.file('sco.brx') || '').includes('  90  69  68  32') &&
+      Number(document.body.getAttribute('data-files-kept') || 0) > k, kept);
+  });
+
+  test('a reload keeps the table', async () => {
+    await page.reload();
+    await mainWindowShown(page);
+    const table = await page.evaluate(() => brixolTest.file('sco.brx'));
+    assert.ok(table.includes('  90  69  68  32'), `sco.brx after the reload:\n${table}`);
+    const recording = await page.evaluate(() => brixolTest.file('place1.replay'));
+    assert.ok(recording && recording.startsWith('brixol replay 1'), 'the game of the first place is kept too');
+  });
+
+  test('a second tab is refused', async () => {
+    const second = await open(chromium.browser);
+    const note = await until(second, 'the second tab says the game runs in another', () => {
+      const text = document.getElementById('note').textContent;
+      return /another tab/.test(text) ? text : false;
+    });
+    assert.match(note, /already running in another tab/);
+    assert.strictEqual(await second.evaluate(() => document.querySelectorAll('canvas:not([hidden])').length), 0);
+    await screenshot(second, 'second-tab');
+    await second.close();
+  });
+
+  test('a damaged recording chosen with the file picker gives the reader\'s message', async () => {
+    const picker = await page.$('#pick');
+    await picker.uploadFile(require('path').join(__dirname, 'fixtures', 'damaged.replay'));
+    // The game ends (and saves), then the page shows the viewer, which reads the file.
+    await until(page, 'the viewer says why it cannot play the file', () =>
+      /^damaged\.replay: line 2: /.test(document.getElementById('note').textContent));
+    const note = await page.evaluate(() => document.getElementById('note').textContent);
+    assert.match(note, /calibration/);
+    await screenshot(page, 'damaged');
+  });
+});
