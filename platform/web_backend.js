@@ -130,12 +130,11 @@ mergeInto(LibraryManager.library, {
     },
 
     gesture: function() {
-      if (BrixolDesk.audio) {
-        if (BrixolDesk.audio.state === 'suspended') BrixolDesk.audio.resume();
-        return;
-      }
+      if (BrixolDesk.audio) return;
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (Context) BrixolDesk.audio = new Context();
+      if (!Context) return;
+      BrixolDesk.audio = new Context();
+      BrixolDesk.audio.suspend();  // until the first cue
     },
 
     keyEvent: function(e, down) {
@@ -378,7 +377,8 @@ mergeInto(LibraryManager.library, {
         }
         BrixolDesk.waker = finish;
       }
-      if (ms >= 0) {
+      // A timer of more than 2^31 - 1 ms would fire at once: such a wait has no limit.
+      if (ms >= 0 && ms <= 0x7FFFFFFF) {
         if (ms < 1) BrixolDesk.soon(finish);
         else timer = setTimeout(finish, ms);
       }
@@ -428,7 +428,7 @@ mergeInto(LibraryManager.library, {
   brixol_web_play_sound__deps: ['$BrixolDesk'],
   brixol_web_play_sound: function(samples, count, rate) {
     var audio = BrixolDesk.audio;
-    if (!audio || audio.state !== 'running' || count <= 0) return;
+    if (!audio || audio.state === 'closed' || count <= 0) return;
     var buffer = audio.createBuffer(1, count, rate);
     var data = buffer.getChannelData(0), from = samples >> 1;
     for (var i = 0; i < count; ++i) data[i] = HEAP16[from + i] / 32768;
@@ -438,8 +438,17 @@ mergeInto(LibraryManager.library, {
     var source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
-    source.start();
     BrixolDesk.playing = source;
+    // Between cues the audio device is let go: a silent device still costs the browser's
+    // audio process its time.
+    source.onended = function() {
+      if (BrixolDesk.playing === source) {
+        BrixolDesk.playing = null;
+        audio.suspend();
+      }
+    };
+    if (audio.state === 'running') source.start();
+    else audio.resume().then(function() { if (BrixolDesk.playing === source) source.start(); });
   },
 
   brixol_web_clipboard__deps: ['$BrixolDesk'],

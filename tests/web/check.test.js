@@ -40,7 +40,9 @@ describe('recorded games check in the browser as on the desktop', () => {
         if (new URL(request.url()).origin !== new URL(page.url()).origin) elsewhere.push(request.url());
       });
       const status = await until(page, `the check of ${file} ends`, () => document.body.getAttribute('data-status'));
-      const of = (type) => page.lines.filter((l) => l.type === type).map((l) => l.text);
+      // The page's own lines; the browser adds one of its own for a file that is not there.
+      const of = (type) => page.lines.filter((l) => l.type === type && !l.text.startsWith('Failed to load resource:'))
+        .map((l) => l.text);
       assert.deepStrictEqual(of('log'), lines(desktop.stdout), 'the lines on stdout');
       assert.deepStrictEqual(of('error'), lines(desktop.stderr), 'the lines on stderr');
       assert.strictEqual(Number(status), desktop.status, 'the exit status');

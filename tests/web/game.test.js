@@ -123,6 +123,14 @@ describe('the game in the browser', () => {
     await second.close();
   });
 
+  test('a recording named in the address plays in the viewer', async () => {
+    const viewer = await open(chromium.browser, '?replay=tests/replays/topout-gesture.replay&speed=4');
+    await mainWindowShown(viewer);
+    await until(viewer, 'the recorded game shows its pieces', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
+    await screenshot(viewer, 'viewer');
+    await viewer.close();
+  });
+
   test('a damaged recording chosen with the file picker gives the reader\'s message', async () => {
     const picker = await page.$('#pick');
     await picker.uploadFile(require('path').join(__dirname, 'fixtures', 'damaged.replay'));
