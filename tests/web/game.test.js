@@ -3,6 +3,9 @@
 // the desktop does. One browser, one profile: the steps follow on from each other.
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
 const {describe, test, before, after} = require('node:test');
 const {launch, open, until, mainWindowShown, click, screenshot} = require('./lib');
 
@@ -109,10 +112,28 @@ describe('the game in the browser', () => {
     assert.ok(table.includes('  90  69  68  32'), `sco.brx after the reload:\n${table}`);
     const recording = await page.evaluate(() => brixolTest.file('place1.replay'));
     assert.ok(recording && recording.startsWith('brixol replay 1'), 'the game of the first place is kept too');
+    // The player downloads it with the page's button.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brixol-downloads-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+      await page.click('button[data-file="place1.replay"]');
+      const file = path.join(folder, 'place1.replay');
+      for (let waited = 0; !fs.existsSync(file) && waited < 300; ++waited) await new Promise((r) => setTimeout(r, 100));
+      assert.strictEqual(fs.readFileSync(file, 'utf8'), recording);
+    } finally {
+      fs.rmSync(folder, {recursive: true, force: true});
+    }
   });
 
-  test('a second tab is refused', async () => {
+  test('a second tab is refused, and hiding the game\'s tab pauses its game', async () => {
+    await click(page, 'BRIXOL', 76, 412);  // NEW: a game runs
+    await until(page, 'a piece falls', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
+    // The overlay's light blocks, where the bare well is dark.
+    const overlayShown = () => Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120;
+    assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
     const second = await open(chromium.browser);
+    await second.bringToFront();
     const note = await until(second, 'the second tab says the game runs in another', () => {
       const text = document.getElementById('note').textContent;
       return /another tab/.test(text) ? text : false;
@@ -120,7 +141,9 @@ describe('the game in the browser', () => {
     assert.match(note, /already running in another tab/);
     assert.strictEqual(await second.evaluate(() => document.querySelectorAll('canvas:not([hidden])').length), 0);
     await screenshot(second, 'second-tab');
+    await until(page, 'the hidden tab\'s game pauses', overlayShown);
     await second.close();
+    await page.bringToFront();
   });
 
   test('a recording named in the address plays in the viewer', async () => {
@@ -133,7 +156,7 @@ describe('the game in the browser', () => {
 
   test('a damaged recording chosen with the file picker gives the reader\'s message', async () => {
     const picker = await page.$('#pick');
-    await picker.uploadFile(require('path').join(__dirname, 'fixtures', 'damaged.replay'));
+    await picker.uploadFile(path.join(__dirname, 'fixtures', 'damaged.replay'));
     // The game ends (and saves), then the page shows the viewer, which reads the file.
     await until(page, 'the viewer says why it cannot play the file', () =>
       /^damaged\.replay: line 2: /.test(document.getElementById('note').textContent));
