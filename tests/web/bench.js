@@ -129,6 +129,10 @@ async function cpuPercent(browser, page) {
   console.log(`  the main window standing still:    ${range(idle)}`);
   console.log(`  a piece falling:                   ${range(falling)} (aim: under 2 %)`);
 
+  const recorded = await page.evaluate(() => brixolTest.file('last.replay') || '');
+  const count = (recorded.match(/^calibration (\d+)/m) || [null, '?'])[1];
+  console.log(`The start-up measurement counted ${count} passes in a second.`);
+
   // Rows: the times at which a falling piece's lowest cell reaches each row.
   await click(page, 'BRIXOL', 76, 412);  // NEW: a fresh piece at the top
   const rows = await page.evaluate((e) => new Promise((resolve) => {
