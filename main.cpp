@@ -10,26 +10,33 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl_backend.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "shell/game_session.h"
 #include "shell/replay_check.h"
+#include "shell/replay_session.h"
 
 namespace {
 
+// The data folder the command line asks for, as it stands (nothing is made).
+std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
+  return brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
 // Shows a recorded game in the main window until the viewer closes it. Reads and writes
-// no file but the recording.
+// no file but the recording; the player's own sounds are looked for in the data folder.
 int WatchRecording(const brixol::CommandLine& commandLine) {
   try {
     const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
     return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
-                                     [](brixol::App& app, const records::Recording&) {
+                                     DataFolderAsked(commandLine),
+                                     [](brixol::ReplaySession& session, const records::Recording&) {
                                        try {
-                                         app.PlayReplay();
+                                         session.Play();
                                        } catch (const plat::ProgramEnd&) {
                                          return 0;  // the viewer closed the window
                                        }
-                                       app.rt.Run();
+                                       session.rt.Run();
                                        return 0;
                                      });
   } catch (const std::exception& e) {
@@ -48,23 +55,19 @@ int main(int argc, char** argv) {
   if (commandLine.action == Action::Watch) return WatchRecording(commandLine);
   if (commandLine.action != Action::Play) return brixol::Answer(commandLine);
   try {
-    // The display comes first: a game that cannot be shown makes no folder. The files'
-    // folder is entered next, before the single-copy lock and any file, so every file the
-    // game reads or writes, and the player's own sounds, are looked for there.
+    // The display comes first: a game that cannot be shown makes no folder. The data
+    // folder is made next, before the single-copy lock and any file, and handed to all
+    // that reads or writes the game's files or looks for the player's own sounds.
     plat::Runtime rt(plat::MakeSdlBackend());
-    std::string folderProblem;
-    const std::string folder =
-        brixol::DataFolderFor(commandLine, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    if (!folder.empty()) {
-      folderProblem = brixol::EnterDataFolder(folder);
-      if (!folderProblem.empty()) std::fprintf(stderr, "brixol: %s\n", folderProblem.c_str());
-    }
-    brixol::AppOptions options;
-    options.dataFolderProblem = folderProblem;
+    const brixol::DataFolder folder = brixol::MakeDataFolder(DataFolderAsked(commandLine));
+    if (!folder.problem.empty()) std::fprintf(stderr, "brixol: %s\n", folder.problem.c_str());
+    brixol::GameOptions options;
+    options.dataFolder = folder.path;
+    options.dataFolderProblem = folder.problem;
     options.seed = std::random_device{}();
     options.scale = commandLine.scale;
-    brixol::App app(rt, options);
-    if (!app.Startup()) return 0;  // another copy is running, or the player left at start-up
+    brixol::GameSession session(rt, options);
+    if (!session.Startup()) return 0;  // another copy is running, or the player left at start-up
     rt.Run();
     return 0;
   } catch (const std::exception& e) {

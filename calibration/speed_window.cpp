@@ -6,7 +6,7 @@ namespace brixol {
 
 using plat::Place;
 
-SpeedWindow::SpeedWindow(plat::Runtime& rt) : plat::Form(rt, "Form3", 335, 46) {
+SpeedWindow::SpeedWindow(plat::FormHost& rt) : plat::Form(rt, "Form3", 335, 46) {
   caption = "Form3";  // never shown: the window has no title bar
   showInTaskbar = false;
   Move(337, 211);

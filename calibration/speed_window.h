@@ -7,7 +7,7 @@ namespace brixol {
 
 class SpeedWindow : public plat::Form {
  public:
-  explicit SpeedWindow(plat::Runtime& rt);
+  explicit SpeedWindow(plat::FormHost& rt);
 
   plat::Label message{*this, "Label1"};
   plat::ProgressBar progressBar{*this, "bar"};

@@ -1,7 +1,7 @@
 // What the file fuzzers share: a private folder on a memory file system (so the saves'
-// flushes cost nothing), made the working folder once and removed at exit, and the game's
-// chatter on stderr silenced (the sanitizers write their reports to the descriptor
-// directly).
+// flushes cost nothing), made once, handed to the readers as the game's data folder and
+// removed at exit, and the game's chatter on stderr silenced (the sanitizers write their
+// reports to the descriptor directly).
 #pragma once
 #include <unistd.h>
 
@@ -14,11 +14,12 @@
 
 namespace brixol::fuzz {
 
-inline void EnterPrivateFolder() {
+inline const std::filesystem::path& PrivateFolder() {
   static std::string folder;
-  if (!folder.empty()) return;
+  static std::filesystem::path made;
+  if (!made.empty()) return made;
   folder = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + std::string("/brixol-fuzz-XXXXXX");
-  if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
+  if (::mkdtemp(folder.data()) == nullptr) {
     std::perror("brixol fuzz: cannot make a private folder");
     std::abort();
   }
@@ -29,11 +30,13 @@ inline void EnterPrivateFolder() {
     std::filesystem::remove_all(folder, ignored);
   });
   std::cerr.rdbuf(nullptr);
+  made = folder;
+  return made;
 }
 
 // Puts `size` bytes into `path` as the player's file.
-inline void WriteInput(const char* path, const unsigned char* data, std::size_t size) {
-  std::FILE* f = std::fopen(path, "wb");
+inline void WriteInput(const std::filesystem::path& path, const unsigned char* data, std::size_t size) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
   std::fclose(f);

@@ -8,12 +8,12 @@
 #include "records/recording.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  brixol::fuzz::EnterPrivateFolder();
-  brixol::fuzz::WriteInput("game.replay", data, size);
+  const std::string path = (brixol::fuzz::PrivateFolder() / "game.replay").string();
+  brixol::fuzz::WriteInput(path, data, size);
   records::Recording first, second;
   std::string error;
-  if (!records::LoadRecording("game.replay", first, error)) {
-    if (error.rfind("game.replay: ", 0) != 0 || error.size() <= 13) std::abort();
+  if (!records::LoadRecording(path, first, error)) {
+    if (error.rfind(path + ": ", 0) != 0 || error.size() <= path.size() + 2) std::abort();
     return 0;
   }
   const std::string text = records::FormatRecording(first);

@@ -4,15 +4,16 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_folder.h"
+#include "records/data_files.h"
 #include "records/score_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  brixol::fuzz::EnterPrivateFolder();
-  brixol::fuzz::WriteInput("sco.brx", data, size);
+  const std::filesystem::path& folder = brixol::fuzz::PrivateFolder();
+  brixol::fuzz::WriteInput(folder / records::kScoreFile.name, data, size);
   records::HighScoreTable first, second;
-  const records::LoadReport report = records::LoadRecords(first, "sco.brx");
+  const records::LoadReport report = records::LoadRecords(first, folder);
   if (!report.Writable()) std::abort();  // a plain file is always readable here
-  const records::LoadReport again = records::LoadRecords(second, "sco.brx");
+  const records::LoadReport again = records::LoadRecords(second, folder);
   if (again.outcome != records::LoadReport::Outcome::Read) std::abort();
   if (first.HighScores != second.HighScores || first.HighNames != second.HighNames) std::abort();
   // What is saved reads back as it was. (A text with a space inside loses characters on
@@ -22,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       return 0;
     }
   }
-  if (!records::SaveRecords(first, "sco.brx")) std::abort();
+  if (!records::SaveRecords(first, folder)) std::abort();
   records::HighScoreTable third;
-  records::LoadRecords(third, "sco.brx");
+  records::LoadRecords(third, folder);
   if (third.HighScores != first.HighScores || third.HighNames != first.HighNames) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/container.h"
+#include "platform/controls.h"
 #include "platform/errors.h"
 
 namespace plat {

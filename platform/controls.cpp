@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/cp1252.h"
-#include "platform/form.h"
-#include "platform/runtime.h"
 
 namespace plat {
 
@@ -16,22 +15,21 @@ Control::Control(Container& parent, std::string name, int index, bool windowed)
 }
 
 Control::~Control() {
-  parent_->OwnerForm().RT().Forget(*this);
+  Host().Forget(*this);
   if (visible_) Changed();
   parent_->Remove(*this);
 }
 
 Form& Control::OwnerForm() const { return parent_->OwnerForm(); }
 
+ControlHost& Control::Host() const { return parent_->Host(); }
+
 void Control::Changed() {
   Rect area = PaintedArea();
   const Point at = PositionOnForm(*this);
   area.x += at.x;
   area.y += at.y;
-  // Picture boxes clip what they hold to their inside.
-  for (Container* c = parent_; auto* box = dynamic_cast<PictureBox*>(c); c = &box->Parent())
-    area = area.Intersect(Rect{box->InsideX(), box->InsideY(), box->InsideWidth(), box->InsideHeight()});
-  if (!area.Empty()) OwnerForm().MarkDirty(area);
+  if (!area.Empty()) parent_->MarkDirty(area);  // picture boxes clip it to their inside
 }
 
 void Control::SetLeft(int v) { Move(v, top_); }
@@ -56,14 +54,14 @@ void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Changed();
-  if (!v) OwnerForm().RT().Forget(*this);  // a hidden control loses the focus and the mouse
+  if (!v) Host().Forget(*this);  // a hidden control loses the focus and the mouse
 }
 
 void Control::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
   if (visible_) Changed();
-  if (!v) OwnerForm().RT().Forget(*this);
+  if (!v) Host().Forget(*this);
 }
 
 void Control::ZOrder() {
@@ -193,7 +191,7 @@ void Label::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   Rect box{x, y, Width(), Height()};
   Rect inner = box.Intersect(clip);
   if (!transparent_) canvas.Fill(box, back_, clip);
-  TextRenderer* tr = Parent().OwnerForm().RT().GetBackend().Text();
+  TextRenderer* tr = Host().Text();
   if (!tr || caption_.empty()) return;
   int lineHeight = tr->LineHeight(font_);
   int ty = y;
@@ -238,9 +236,9 @@ void TextBox::SetSelection(int start, int length) {
   if (Visible()) Changed();
 }
 
-void TextBox::SetFocus() { OwnerForm().RT().SetFocus(this); }
+void TextBox::SetFocus() { Host().SetFocus(this); }
 
-bool TextBox::HasFocus() const { return OwnerForm().RT().Focused() == this; }
+bool TextBox::HasFocus() const { return Host().Focused() == this; }
 
 void TextBox::TypeCharacter(int code) {
   int key = code;
@@ -316,7 +314,7 @@ void TextBox::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   canvas.Line(x, y + Height() - 1, x + Width() - 1, y + Height() - 1, 0xFFFFFF, clip);
   canvas.Line(x + Width() - 1, y, x + Width() - 1, y + Height() - 1, 0xFFFFFF, clip);
   Rect inner = Rect{x + 2, y + 2, Width() - 4, Height() - 4}.Intersect(clip);
-  TextRenderer* tr = Parent().OwnerForm().RT().GetBackend().Text();
+  TextRenderer* tr = Host().Text();
   if (!tr) return;
   const bool focused = HasFocus();
   const int tx = x + 4;
@@ -391,6 +389,81 @@ void ProgressBar::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
     int w = std::min(block, filled - bx);
     canvas.Fill(Rect{x + 2 + bx, y + 2, w, Height() - 4}, 0x000080, clip);
   }
+}
+
+// --- Container -----------------------------------------------------------------------
+
+namespace {
+
+// First position of the windowed layer in a back-to-front list.
+std::vector<Control*>::iterator WindowedBegin(std::vector<Control*>& v) {
+  return std::find_if(v.begin(), v.end(), [](Control* c) { return c->Windowed(); });
+}
+
+}  // namespace
+
+void Container::Add(Control& c) {
+  if (c.Windowed()) children_.push_back(&c);
+  else children_.insert(WindowedBegin(children_), &c);
+}
+
+void Container::AddAbove(Control& c, const Control& below) {
+  auto it = std::find(children_.begin(), children_.end(), &below);
+  if (it == children_.end() || c.Windowed() != below.Windowed()) {
+    Add(c);
+    return;
+  }
+  children_.insert(it + 1, &c);
+}
+
+void Container::Remove(Control& c) {
+  auto it = std::find(children_.begin(), children_.end(), &c);
+  if (it != children_.end()) children_.erase(it);
+}
+
+void Container::BringToFront(Control& c) {
+  Remove(c);
+  Add(c);
+}
+
+Control* Container::HitTest(int x, int y) {
+  if (x < 0 || y < 0 || x >= InsideWidth() || y >= InsideHeight()) return nullptr;
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    Control* c = *it;
+    if (!c->Visible() || !c->Enabled() || !c->TakesMouse()) continue;
+    int cx = x - c->Left(), cy = y - c->Top();
+    if (cx < 0 || cy < 0 || cx >= c->Width() || cy >= c->Height()) continue;
+    if (Control* inner = c->HitInside(cx, cy)) return inner;
+    return c;
+  }
+  return nullptr;
+}
+
+void Container::PaintChildren(Canvas& canvas, const Rect& clip) const {
+  const int ox = InsideX(), oy = InsideY();
+  for (Control* c : children_) {
+    if (!c->Visible()) continue;
+    const int x = ox + c->Left(), y = oy + c->Top();
+    Rect area = c->PaintedArea();
+    area.x += x;
+    area.y += y;
+    if (area.Intersect(clip).Empty()) continue;  // it would draw nothing here
+    c->Paint(canvas, x, y, clip);
+  }
+}
+
+Point PositionOnForm(const Control& c) {
+  Container& parent = c.Parent();
+  return Point{parent.InsideX() + c.Left(), parent.InsideY() + c.Top()};
+}
+
+bool Showing(const Control& c) { return c.Visible() && c.Parent().Showing(); }
+
+bool IsInside(const Control* inner, const Control& outer) {
+  for (const Control* c = inner; c; c = c->Parent().AsControl()) {
+    if (c == &outer) return true;
+  }
+  return false;
 }
 
 }  // namespace plat

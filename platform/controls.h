@@ -1,5 +1,6 @@
-// The controls of the forms layer: picture elements, labels, the text box, picture boxes,
-// shapes, lines and the progress bar. Positions are pixels inside the container.
+// The controls of the forms layer: picture elements, labels, the text box, shapes, lines
+// and the progress bar, and the containers that hold them (windows and picture boxes).
+// Positions are pixels inside the container.
 //
 // Stacking follows the classic forms rule: light controls (pictures, labels, shapes, lines)
 // are painted on their container's surface, below every windowed control (picture boxes,
@@ -20,7 +21,7 @@ namespace plat {
 
 class Container;
 class Form;
-class Runtime;
+class TextRenderer;
 
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
 using KeyHandler = std::function<void(int keyCode, int shift)>;
@@ -37,6 +38,23 @@ constexpr uint32_t kWindowText = 0x000000;    // the system's window-text colour
 constexpr uint32_t kWindowColour = 0xFFFFFF;  // the system's window colour
 constexpr uint32_t kButtonFace = 0xD4D0C8;
 
+class Control;
+
+// What a control needs of the run time that shows its window: text to draw with, the
+// keyboard focus, and a word when it can no longer take input. The run time implements it.
+class ControlHost {
+ public:
+  virtual TextRenderer* Text() = 0;  // null when nothing is drawn
+  virtual Control* Focused() const = 0;
+  virtual void SetFocus(Control* c) = 0;
+  // The control (and whatever it holds) is hidden, disabled or destroyed: it loses the
+  // focus, the mouse and its tool tip.
+  virtual void Forget(Control& c) = 0;
+
+ protected:
+  ~ControlHost() = default;
+};
+
 class Control {
  public:
   Control(Container& parent, std::string name, int index, bool windowed);
@@ -49,6 +67,7 @@ class Control {
   bool Windowed() const { return windowed_; }
   Container& Parent() const { return *parent_; }
   Form& OwnerForm() const;
+  ControlHost& Host() const;
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -73,6 +92,9 @@ class Control {
 
   // Whether a press at (x, y), relative to the control, lands on it.
   virtual bool TakesMouse() const { return true; }
+  // For a control that holds controls: the deepest one at (x, y), relative to this control,
+  // that takes the mouse; null when none does.
+  virtual Control* HitInside(int, int) { return nullptr; }
   virtual bool TakesFocus() const { return false; }
   virtual void Paint(Canvas& canvas, int x, int y, const Rect& clip) const = 0;
   // Where Paint may draw, relative to the control's top-left corner.
@@ -187,10 +209,6 @@ class TextBox : public Control {
   Font font_;
 };
 
-// A container that clips its children to its inside. With a border the inside is
-// one pixel smaller on every side; children are placed relative to the inside.
-class PictureBox;
-
 class Shape : public Control {  // a rectangle outline; takes no mouse
  public:
   Shape(Container& parent, std::string name, int index = 0);
@@ -229,5 +247,50 @@ class ProgressBar : public Control {  // Value 0..100
  private:
   double value_ = 0;
 };
+
+// Something that holds controls: a window or a picture box.
+class Container {
+ public:
+  virtual ~Container() = default;
+
+  // Back to front: the light layer first, then the windowed layer.
+  const std::vector<Control*>& Children() const { return children_; }
+  void Add(Control& c);                            // at the front of its layer
+  void AddAbove(Control& c, const Control& below);  // just above `below` (same layer)
+  void Remove(Control& c);
+  void BringToFront(Control& c);
+
+  virtual Form& OwnerForm() = 0;
+  virtual ControlHost& Host() = 0;
+  // Marks `area` of the window's surface for painting again, as far as this container
+  // shows it (a picture box clips it to its inside).
+  virtual void MarkDirty(const Rect& area) = 0;
+  // The container as a control (a picture box); null for a window.
+  virtual const Control* AsControl() const { return nullptr; }
+  // Where the inside of this container lies on its window's surface.
+  virtual int InsideX() const = 0;
+  virtual int InsideY() const = 0;
+  virtual int InsideWidth() const = 0;
+  virtual int InsideHeight() const = 0;
+  // Shown on screen, counting every container above it.
+  virtual bool Showing() const = 0;
+
+  // The deepest control at (x, y) inside this container that takes the mouse, or null.
+  Control* HitTest(int x, int y);
+  void PaintChildren(Canvas& canvas, const Rect& clip) const;
+
+ private:
+  std::vector<Control*> children_;
+};
+
+// Where (x, y) of a control lies on its window's surface.
+struct Point {
+  int x = 0, y = 0;
+};
+Point PositionOnForm(const Control& c);
+// Shown, with every container above it shown.
+bool Showing(const Control& c);
+// Whether `inner` is `outer` or lies inside it (in picture boxes inside it).
+bool IsInside(const Control* inner, const Control& outer);
 
 }  // namespace plat

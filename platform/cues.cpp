@@ -2,7 +2,6 @@
 
 #include "platform/assets.h"
 #include "platform/sound_file.h"
-#include "platform/text_file.h"
 
 namespace plat {
 
@@ -11,8 +10,8 @@ void CuePlayer::PlayCue(const std::string& name) {
   ++counts_[name];
   auto it = loaded_.find(name);
   if (it == loaded_.end()) {
-    const std::string cwd = CurrentDirectory();
-    for (const std::string& path : {cwd + "/" + name + ".wav", cwd + "/" + name, AssetPath(name + ".wav")}) {
+    const std::string own = (ownSounds_ / name).string();
+    for (const std::string& path : {own + ".wav", own, AssetPath(name + ".wav")}) {
       if (auto sound = LoadSound(path)) {
         it = loaded_.emplace(name, std::move(*sound)).first;
         break;

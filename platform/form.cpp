@@ -1,10 +1,28 @@
 #include "platform/form.h"
 
-#include "platform/runtime.h"
+#include "platform/cp1252.h"
 
 namespace plat {
 
-Form::Form(Runtime& rt, std::string name, int width, int height)
+namespace {
+
+// What the back end is asked to make for a window.
+WindowSpec SpecOf(const Form& f) {
+  WindowSpec window;
+  window.title = Cp1252ToUtf8(f.caption);
+  window.x = f.Left();
+  window.y = f.Top();
+  window.width = f.Width();
+  window.height = f.Height();
+  window.taskbar = f.showInTaskbar;
+  window.toolTip = f.toolTipWindow;
+  window.icon = f.windowIcon;
+  return window;
+}
+
+}  // namespace
+
+Form::Form(FormHost& rt, std::string name, int width, int height)
     : rt_(&rt), name_(std::move(name)), width_(width), height_(height) {
   rt_->Register(*this);
 }
@@ -36,7 +54,7 @@ void Form::Show() {
   Load();
   if (!loaded_) return;  // the Load handler unloaded the window again
   if (!window_) {
-    window_ = rt_->CreateWindowFor(*this);
+    window_ = rt_->GetBackend().CreateWindow(SpecOf(*this));
     if (modalFor_ && modalFor_->window_) rt_->GetBackend().SetModalFor(window_, modalFor_->window_);
   }
   if (!shown_) {

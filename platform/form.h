@@ -1,21 +1,41 @@
-// A window of the game: borderless, placed in pixels, holding controls.
+// A window of the game: borderless, placed in pixels, holding controls (every kind of
+// control comes with this header).
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/container.h"
+#include "platform/backend.h"
+#include "platform/controls.h"
+#include "platform/picture_box.h"
 
 namespace plat {
 
 enum class WindowState { Normal, Minimized };
 
+// What a window needs of the run time that shows it, beyond what its controls need: the
+// back end's windows, a place among the program's windows, frames, and message boxes. The
+// run time implements it; a window is given one when it is made.
+class FormHost : public ControlHost {
+ public:
+  virtual Backend& GetBackend() = 0;
+  virtual void Register(Form& f) = 0;
+  virtual void Unregister(Form& f) = 0;
+  virtual void Present(Form& f) = 0;  // paint and present now
+  // Modal message box with one OK button (Windows-1252 texts).
+  virtual void MsgBox(const std::string& text, const std::string& title) = 0;
+
+ protected:
+  ~FormHost() = default;
+};
+
 class Form : public Container {
  public:
-  Form(Runtime& rt, std::string name, int width, int height);
+  Form(FormHost& rt, std::string name, int width, int height);
   ~Form() override;
 
-  Runtime& RT() const { return *rt_; }
+  // The run time that shows the window.
+  FormHost& RT() const { return *rt_; }
   const std::string& Name() const { return name_; }
 
   // Design-time properties; set them before the window is first shown.
@@ -60,6 +80,7 @@ class Form : public Container {
 
   // Container.
   Form& OwnerForm() override { return *this; }
+  ControlHost& Host() override { return *rt_; }
   int InsideX() const override { return 0; }
   int InsideY() const override { return 0; }
   int InsideWidth() const override { return width_; }
@@ -72,7 +93,7 @@ class Form : public Container {
   // a control marks where it was and where it is. MarkDirty() marks the whole window (an
   // expose, a new window, a restore).
   void MarkDirty() { whole_ = true; }
-  void MarkDirty(const Rect& area);
+  void MarkDirty(const Rect& area) override;
   bool Dirty() const { return whole_ || !areas_.empty(); }
   void MarkClean() {
     whole_ = false;
@@ -92,7 +113,7 @@ class Form : public Container {
   virtual void Unloaded() {}  // destroy run-time elements
 
  private:
-  Runtime* rt_;
+  FormHost* rt_;
   std::string name_;
   int left_ = 0, top_ = 0, width_, height_;
   uint32_t back_ = kButtonFace;

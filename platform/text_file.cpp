@@ -20,6 +20,9 @@ std::string Reason(const std::string& what, const std::string& path, int err) {
   return what + " " + path + ": " + std::strerror(err);
 }
 
+// What the system is given to reach `name` of `folder`.
+std::string In(const std::filesystem::path& folder, const std::string& name) { return (folder / name).string(); }
+
 // The folder holding `path`, for syncing the rename.
 std::string FolderOf(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
@@ -41,16 +44,17 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-// The file a path finally names, following symbolic links (even one whose target does not
-// exist yet); the path itself when it is no link. A loop of links ends the search where
+// The file a name of `folder` finally names, following symbolic links (even one whose
+// target does not exist yet), as a name of the same folder (or a whole path, where a link
+// gives one); the name itself when it is no link. A loop of links ends the search where
 // it stands, and the write then fails there as it would have anyway.
-std::string FinalTarget(const std::string& path) {
-  std::string current = path;
+std::string FinalTarget(const std::filesystem::path& folder, const std::string& name) {
+  std::string current = name;
   for (int depth = 0; depth < 40; ++depth) {
     struct stat info{};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    if (::lstat(In(folder, current).c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
     std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
-    const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+    const ssize_t n = ::readlink(In(folder, current).c_str(), buffer.data(), buffer.size());
     if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return current;
     std::string next(buffer.data(), static_cast<std::size_t>(n));
     if (next.empty()) return current;
@@ -85,8 +89,8 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
 
 }  // namespace
 
-std::string FolderWriteProblem(const std::string& folder) {
-  std::string name = folder + "/.brixol-write-check-XXXXXX";
+std::string FolderWriteProblem(const std::filesystem::path& folder) {
+  std::string name = In(folder, ".brixol-write-check-XXXXXX");
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return std::strerror(errno);
   int error = 0;
@@ -108,12 +112,12 @@ std::string CurrentDirectory() {
   return dir;
 }
 
-LineReader::LineReader(const std::string& path) : path_(path) {
+LineReader::LineReader(const std::filesystem::path& folder, const std::string& name) : name_(name) {
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd_ = ::open(In(folder, name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
-    if (errno == ENOENT) throw FileMissing("File not found: " + path);
+    if (errno == ENOENT) throw FileMissing("File not found: " + name);
     throw FileUnreadable(std::strerror(errno));
   }
   struct stat info{};
@@ -140,13 +144,13 @@ bool LineReader::Fill() {
 }
 
 std::string LineReader::ReadLine(std::size_t maxLength) {
-  if (begin_ == end_ && !Fill()) throw RuntimeError("Input past end of file: " + path_);
+  if (begin_ == end_ && !Fill()) throw RuntimeError("Input past end of file: " + name_);
   std::string line;
   for (;;) {
     if (begin_ == end_ && !Fill()) return line;  // last line without terminator
     char c = buffer_[begin_++];
     if (line.size() == maxLength && c != '\n' && c != '\r') {
-      throw RuntimeError("Line longer than " + std::to_string(maxLength) + " characters in " + path_);
+      throw RuntimeError("Line longer than " + std::to_string(maxLength) + " characters in " + name_);
     }
     if (c == '\n') return line;
     if (c == '\r') {
@@ -159,31 +163,32 @@ std::string LineReader::ReadLine(std::size_t maxLength) {
   }
 }
 
-bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
-                          std::string& error) {
+bool WriteLinesAtomically(const std::filesystem::path& folder, const std::string& name,
+                          const std::vector<std::string>& lines, std::string& error) {
   std::string text;
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";
   }
   // A file kept behind a link is replaced where it really lies, so the link stays a link.
-  const std::string target = FinalTarget(path);
+  const std::string target = FinalTarget(folder, name);
   struct stat old{};
-  const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool replacing = ::stat(In(folder, target).c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-  std::string temp = target + kTemporaryInfix + "XXXXXX";
+  std::string tempPath = In(folder, target + kTemporaryInfix + "XXXXXX");
   int fd;
   do {
-    fd = ::mkostemp(temp.data(), O_CLOEXEC | O_NOFOLLOW);  // created exclusively, never through a link
+    fd = ::mkostemp(tempPath.data(), O_CLOEXEC | O_NOFOLLOW);  // created exclusively, never through a link
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     error = Reason("cannot create a temporary file beside", target, errno);
     return false;  // nothing of ours to remove
   }
+  const std::string temp = target + kTemporaryInfix + tempPath.substr(tempPath.size() - 6);
 
-  auto fail = [&](const std::string& what, const std::string& name, int err) {
-    error = Reason(what, name, err);
-    ::unlink(temp.c_str());
+  auto fail = [&](const std::string& what, const std::string& file, int err) {
+    error = Reason(what, file, err);
+    ::unlink(tempPath.c_str());
     return false;
   };
   // The new file keeps the permissions of the one it replaces; a new one gets the usual
@@ -205,10 +210,10 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
     return fail("cannot flush", temp, err);
   }
   if (::close(fd) != 0) return fail("cannot close", temp, errno);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace", target, errno);
+  if (::rename(tempPath.c_str(), In(folder, target).c_str()) != 0) return fail("cannot replace", target, errno);
 
   // Make the rename itself durable; the new file is in place whatever this returns.
-  int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir = ::open(In(folder, FolderOf(target)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
@@ -216,22 +221,22 @@ bool WriteLinesAtomically(const std::string& path, const std::vector<std::string
   return true;
 }
 
-void RemoveLeftoverTemporaries(const std::vector<std::string>& paths) {
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   // The files' own names, by the folder they are saved in.
   std::map<std::string, std::vector<std::string>> basesIn;
-  for (const std::string& path : paths) {
-    const std::string target = FinalTarget(path);
+  for (const std::string& name : names) {
+    const std::string target = FinalTarget(folder, name);
     const std::size_t slash = target.find_last_of('/');
     basesIn[FolderOf(target)].push_back(slash == std::string::npos ? target : target.substr(slash + 1));
   }
-  for (const auto& [folder, bases] : basesIn) {
-    DIR* dir = ::opendir(folder.c_str());
+  for (const auto& [savedIn, bases] : basesIn) {
+    DIR* dir = ::opendir(In(folder, savedIn).c_str());
     if (dir == nullptr) continue;
     while (const dirent* entry = ::readdir(dir)) {
       const std::string name = entry->d_name;
       if (std::none_of(bases.begin(), bases.end(), [&](const std::string& base) { return IsTemporaryName(name, base); }))
         continue;
-      const std::string found = folder + "/" + name;
+      const std::string found = In(folder, savedIn + "/" + name);
       struct stat info{};
       if (::lstat(found.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid()) {
         ::unlink(found.c_str());
@@ -241,10 +246,10 @@ void RemoveLeftoverTemporaries(const std::vector<std::string>& paths) {
   }
 }
 
-bool KeepAside(const std::string& path, std::string& error) {
-  const std::string target = FinalTarget(path);
+bool KeepAside(const std::filesystem::path& folder, const std::string& name, std::string& error) {
+  const std::string target = FinalTarget(folder, name);
   const std::string aside = target + ".damaged";
-  if (::rename(target.c_str(), aside.c_str()) == 0) return true;
+  if (::rename(In(folder, target).c_str(), In(folder, aside).c_str()) == 0) return true;
   error = Reason("cannot keep aside", target, errno);
   return false;
 }

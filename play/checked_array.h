@@ -3,7 +3,6 @@
 #pragma once
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/errors.h"
 
@@ -22,16 +21,19 @@ class Checked {
   }
   const T& operator[](long i) const { return const_cast<Checked&>(*this)[i]; }
   void Fill(const T& value) { v_.fill(value); }
+  bool operator==(const Checked&) const = default;
 
  private:
   std::array<T, Hi - Lo + 1> v_{};
 };
 
-// The well: columns 1..9, rows 0..17.
+// The well: columns 1..kColumns from the left, rows 0..kRows from the top. Row 0 is a
+// hidden row above the visible well.
+inline constexpr int kColumns = 9, kRows = 17;
+
 template <class T>
 class WellArray {
  public:
-  static constexpr int kColumns = 9, kRows = 17;
   T& operator()(long c, long r) {
     if (c < 1 || c > kColumns) SubscriptOutOfRange("column", c);
     if (r < 0 || r > kRows) SubscriptOutOfRange("row", r);
@@ -39,27 +41,10 @@ class WellArray {
   }
   const T& operator()(long c, long r) const { return const_cast<WellArray&>(*this)(c, r); }
   void Fill(const T& value) { v_.fill(value); }
+  bool operator==(const WellArray&) const = default;
 
  private:
   std::array<T, kColumns * (kRows + 1)> v_{};
-};
-
-// One entry per sprite index handed out in a game. It grows with the game, so a game may
-// hand out any number of sprites; reading an index never handed out gives T{}.
-template <class T>
-class GrowingArray {
- public:
-  T& operator[](long i) {
-    if (i < 0) SubscriptOutOfRange("sprite", i);
-    if (static_cast<size_t>(i) >= v_.size()) v_.resize(static_cast<size_t>(i) + 1 + v_.size() / 2);
-    return v_[static_cast<size_t>(i)].value;
-  }
-
- private:
-  struct Entry {  // a plain element, even for bool
-    T value{};
-  };
-  std::vector<Entry> v_;
 };
 
 }  // namespace brixol

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "platform/convert.h"
+#include "play/checked_array.h"
 #include "play/game.h"
+#include "play/rules.h"
 
 namespace brixol {
 
@@ -17,6 +19,11 @@ struct DepthGuard {
   explicit DepthGuard(int& d, int& maxDepth) : depth(d) { maxDepth = std::max(maxDepth, ++depth); }
   ~DepthGuard() { --depth; }
 };
+
+// A wait longer than this many passes is not counted: it never ends.
+constexpr double kMostPasses = 1.8e19;
+// The most passes one step of a wait asks the pump for.
+constexpr uint64_t kLongestStep = 1'000'000'000'000'000'000;
 
 }  // namespace
 
@@ -42,55 +49,53 @@ void Game::RunFallLoop() {
 }
 
 void Game::Pass() {
-  rt.DoEvents();
+  ShowChanges();
+  rt_.DoEvents();
   if (restartPending_) throw RestartPlay{};
 }
 
 void Game::Passes(int64_t count) {
+  ShowChanges();
   // The pump takes the passes in which no handler can run in one go; a handler can run
   // only in the last pass of each step.
   while (count > 0) {
-    count -= static_cast<int64_t>(rt.StepPasses(static_cast<uint64_t>(count)));
+    count -= static_cast<int64_t>(rt_.StepPasses(static_cast<uint64_t>(count)));
     if (restartPending_) throw RestartPlay{};
   }
 }
 
-int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(SpeedFactor * factor) + 1; }
+int64_t Game::ShortWait(double factor) const { return plat::RoundToCount(s_.SpeedFactor * factor) + 1; }
 
 void Game::BeginPieceSprites() {
-  view.cellSprites[0].SetPicture(view.cellPictures[PieceColor].GetPicture());
-  for (int i = 1; i <= 4; ++i) {
-    PieceSprites[i] = NewSprite();
-    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
-    sprite.SetLeft(PieceX[i] * 20 - 20);
-    sprite.SetTop(PieceY[i] * 20 - 20);
-    sprite.SetVisible(true);
-  }
+  for (int i = 1; i <= 4; ++i) s_.PieceSprites[i] = s_.Sprites.Add(s_.PieceX[i], s_.PieceY[i], s_.PieceColor);
 }
 
 void Game::WaitOneRow() {
-  const double limit = DropDelay;  // a change during the wait counts from the next one
-  double counter = 0;
-  while (counter <= limit) {
-    while (Paused) {
+  ShowChanges();
+  const double limit = s_.DropDelay;  // a change during the wait counts from the next one
+  if (!(limit >= 0)) return;           // below zero the piece falls at once
+  // The whole part of the delay plus one passes. Handlers, and so the flags, change only
+  // in the last pass of a step: they are checked again after each.
+  const double whole = std::floor(limit) + 1;
+  uint64_t left = whole < kMostPasses ? static_cast<uint64_t>(whole) : std::numeric_limits<uint64_t>::max();
+  while (left > 0) {
+    while (s_.Paused) {
       // Only a handler can resume the game: the pump sleeps until one has run.
-      rt.StepPasses(std::numeric_limits<uint64_t>::max());
+      rt_.StepPasses(std::numeric_limits<uint64_t>::max());
       if (restartPending_) throw RestartPlay{};
     }
-    if (SoftDrop) {  // Kept on purpose: tested first, so with both drop keys the piece falls soft
+    if (s_.SoftDrop) {  // Kept on purpose: tested first, so with both drop keys the piece falls soft
       Passes(ShortWait(400));
       return;
     }
-    if (HardDrop) return;
-    // The flags can change only in the last pass of a step, and are checked again after it.
-    const double left = std::floor(limit - counter) + 1;
-    counter += static_cast<double>(rt.StepPasses(static_cast<uint64_t>(std::min(left, 1e18))));
+    if (s_.HardDrop) return;
+    left -= rt_.StepPasses(std::min<uint64_t>(left, kLongestStep));
     if (restartPending_) throw RestartPlay{};
   }
 }
 
 void Game::FallLoop() {
-  while (!GameOver) {
+  while (!s_.GameOver) {
     // Begin a piece (a new game started during play has already given it its sprites).
     if (piecePrepared_) piecePrepared_ = false;
     else BeginPieceSprites();
@@ -101,35 +106,41 @@ void Game::FallLoop() {
       WaitOneRow();
       bool lands = false;
       for (int k = 1; k <= 4 && !lands; ++k)
-        lands = PieceY[k] + 1 >= 18 || Grid(PieceX[k], PieceY[k] + 1) == 1;
+        lands = s_.PieceY[k] + 1 > kRows || s_.Grid(s_.PieceX[k], s_.PieceY[k] + 1) == 1;
       if (lands) break;
       for (int k = 1; k <= 4; ++k) {
-        ++PieceY[k];
-        view.cellSprites[PieceSprites[k]].SetTop(PieceY[k] * 20 - 20);
+        ++s_.PieceY[k];
+        s_.Sprites.Place(s_.PieceSprites[k], s_.PieceX[k], s_.PieceY[k]);
       }
     }
 
-    // Land: lock the cells (replacing the sprites of cells it overlaps), then animate.
-    for (int k = 1; k <= 4; ++k) {
-      const int c = PieceX[k], r = PieceY[k];
-      if (Grid(c, r) == 1 && GridSprite(c, r) != 0) ReleaseSprite(GridSprite(c, r));
-      Grid(c, r) = 1;
-      GridSprite(c, r) = PieceSprites[k];
-    }
-    HardDrop = false;  // Kept on purpose: a drop pressed during the landing frames drops the next piece
-    Landing = true;
-    ++landings_;
-    if (GameOver) return;
-    cues.PlayCue("pose");
-    for (int frame = PieceColor * 10; frame <= PieceColor * 10 + 4; ++frame) {
-      for (int i = 1; i <= 4; ++i) view.cellSprites[PieceSprites[i]].SetPicture(view.cellPictures[frame].GetPicture());
-      Passes(ShortWait(500));
-    }
-    ClearLines();
-    Landing = false;
+    LandPiece();
+    if (s_.GameOver) return;
+    ClearLines(s_, cues_);
+    s_.Landing = false;
     CheckTop();
-    if (GameOver) return;
+    if (s_.GameOver) return;
     SpawnPiece();
+  }
+}
+
+// Locks the cells (replacing the sprites of cells it lands over), then plays the landing:
+// the cue and five frames.
+void Game::LandPiece() {
+  for (int k = 1; k <= 4; ++k) {
+    const int c = s_.PieceX[k], r = s_.PieceY[k];
+    if (s_.Grid(c, r) == 1 && s_.GridSprite(c, r) != 0) s_.Sprites.Release(s_.GridSprite(c, r));
+    s_.Grid(c, r) = 1;
+    s_.GridSprite(c, r) = s_.PieceSprites[k];
+  }
+  s_.HardDrop = false;  // Kept on purpose: a drop pressed during the landing frames drops the next piece
+  s_.Landing = true;
+  ++landings_;
+  if (s_.GameOver) return;
+  cues_.PlayCue("pose");
+  for (int frame = s_.PieceColor * 10; frame <= s_.PieceColor * 10 + 4; ++frame) {
+    for (int i = 1; i <= 4; ++i) s_.Sprites.SetPicture(s_.PieceSprites[i], frame);
+    Passes(ShortWait(500));
   }
 }
 

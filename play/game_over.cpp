@@ -1,68 +1,56 @@
 // The top-out test and the game-over sequence: the well fills with tiles from the bottom
 // up, "Game Over" shows and the high-score table may open the name box.
+#include "platform/backend.h"
 #include "platform/convert.h"
 #include "play/game.h"
+#include "play/rules.h"
 
 namespace brixol {
 
-namespace {
-
-constexpr int kGestureTile = 94;
-
-}  // namespace
-
 // Kept on purpose: only the six cells where pieces appear are looked at (in all-bars mode
 // only the bar's top cell), so a piece may appear over filled cells and play goes on.
+bool ReachesTheTop(const GameState& s) {
+  if (s.AllBars) return s.Grid(5, 1) == 1;
+  bool over = true;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 4; c <= 6; ++c) over = over && s.Grid(c, r) == 1;
+  return over;
+}
+
 void Game::CheckTop() {
-  bool over;
-  if (AllBars) {
-    over = Grid(5, 1) == 1;
-  } else {
-    over = true;
-    for (int r = 1; r <= 2; ++r)
-      for (int c = 4; c <= 6; ++c) over = over && Grid(c, r) == 1;
-  }
-  if (!over) return;
-  GameOver = true;
-  GameOverRunning = true;
+  if (!ReachesTheTop(s_)) return;
+  s_.GameOver = true;
+  s_.GameOverRunning = true;
   if (ToppedOut) ToppedOut();
   GameOverSequence();
 }
 
 void Game::GameOverSequence() {
-  cues.PlayCue("perd");
-  int tile = 0;
-  for (int row = 17; row >= 1; --row) {
-    for (int col = 9; col >= 1; --col) {
-      ++tile;
-      view.gameOverTiles.Load(tile);
-      plat::Image& t = view.gameOverTiles[tile];
-      t.ZOrder();
-      t.SetLeft(col * 20 - 20);
-      t.SetTop(row * 20 - 20);
-      t.SetVisible(true);
-      if (tile == kGestureTile && AllBars) t.SetBorderStyle(1);
-    }
-    Passes(plat::RoundToCount(SpeedFactor * 100) + 1);
+  cues_.PlayCue("perd");
+  // Tiles are placed from the bottom right, a row at a time, with a wait after each row.
+  for (int row = kRows; row >= 1; --row) {
+    s_.TilesPlaced += kColumns;
+    if (s_.TilesPlaced >= kGestureTile && s_.TilesPlaced - kColumns < kGestureTile) s_.GestureTileFramed = s_.AllBars;
+    Passes(plat::RoundToCount(s_.SpeedFactor * 100) + 1);
   }
-  view.gameOverText.ZOrder();
-  view.gameOverText.SetVisible(true);
-  ReleaseAllSprites();
-  for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 17; ++r) {
-      Grid(c, r) = 0;
-      GridSprite(c, r) = 0;
+  s_.GameOverShown = true;
+  s_.Sprites.ReleaseAll();
+  for (int c = 1; c <= kColumns; ++c) {
+    for (int r = 1; r <= kRows; ++r) {
+      s_.Grid(c, r) = 0;
+      s_.GridSprite(c, r) = 0;
     }
   }
-  for (int i = 1; i <= 4; ++i) PieceSprites[i] = 0;
-  Qualify();
-  GameOverRunning = false;
+  for (int i = 1; i <= 4; ++i) s_.PieceSprites[i] = 0;
+  Qualify(s_);
+  s_.GameOverRunning = false;
 }
 
-void Game::GameOverTileMouseDown(int index, int, int shift, int, int) {
-  if (index != kGestureTile || shift != plat::kShiftMask) return;
-  AllBars = !AllBars;
-  view.gameOverTiles[kGestureTile].SetBorderStyle(AllBars ? 1 : 0);
+// The hidden gesture: Shift alone and a press on tile 94, with any button.
+void PressTile(GameState& s, int tile, int shift) {
+  if (tile != kGestureTile || shift != plat::kShiftMask || s.TilesPlaced < kGestureTile) return;
+  s.AllBars = !s.AllBars;
+  s.GestureTileFramed = s.AllBars;
 }
 
 }  // namespace brixol

@@ -1,33 +1,30 @@
 // The game's side of the high-score table: the points of the game that just ended open
 // the name box, and the name in the box enters the table when the next game starts.
+#include "platform/convert.h"
 #include "play/game.h"
+#include "play/rules.h"
 #include "records/high_scores.h"
 
 namespace brixol {
 
-// The points are read from the points counter's caption, the only place they are kept.
-void Game::Qualify() {
-  NewHighScore = records::Qualifies(table, view.pointsCounter.Caption());
-  if (NewHighScore) view.nameEntry.Open();
+// Kept on purpose: the table takes the points as the text the counter shows, and compares
+// scores by the number each text starts with.
+void Qualify(GameState& s) {
+  s.NewHighScore = records::Qualifies(s.table, plat::NumberToText(s.Points));
+  if (!s.NewHighScore) return;
+  s.NameBoxShown = true;
+  ++s.NameBoxOpenings;  // with the keys
 }
 
 // Kept on purpose: the name left in the box enters with the counter's points whenever a
 // game starts, even when the box is shut or the game was interrupted, and it stays in the
 // box for the next time.
 void Game::CommitName() {
-  const std::string& name = view.nameEntry.Name();
-  if (name.empty()) return;
-  const int place = records::Enter(table, name, view.pointsCounter.Caption());
+  if (s_.Name.empty()) return;
+  const int place = records::Enter(s_.table, s_.Name, plat::NumberToText(s_.Points));
   if (place == 0) return;
-  ShowRecords();
+  ShowChanges();  // the table shows the name before the shell saves it
   if (TableChanged) TableChanged(place);
-}
-
-void Game::ShowRecords() {
-  for (int k = 1; k <= 3; ++k) {
-    view.tableNames[k].SetCaption(table.HighNames[k]);
-    view.tableScores[k].SetCaption(table.HighScores[k]);
-  }
 }
 
 }  // namespace brixol

@@ -1,5 +1,11 @@
-// The game keys: moving, turning and the two drop keys, plus the pause key passed on.
+// The game keys and a controller's buttons: moving, turning and the two drops, through the
+// action table; and the keys that pause.
+#include <optional>
+
 #include "play/game.h"
+#include "play/rules.h"
+#include "play/shapes.h"
+#include "records/actions.h"
 #include "records/key_bindings.h"
 
 namespace brixol {
@@ -9,115 +15,96 @@ namespace {
 // A binding matches when its text reads as the key's code.
 bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(text) == keyCode; }
 
-}  // namespace
+constexpr auto kKeyMatchOrder = records::KeyMatchOrder();
 
-void Game::KeyDown(int keyCode, int) {
-  // Kept on purpose: the pause key acts with no game running too, before any game and
-  // after one has ended.
-  if (keyCode == kPauseKey && onPauseKey) onPauseKey();
-  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(keyCode) && Running() && onPauseKey) onPauseKey();
-  if (Paused || GameOver) return;
-  // Kept on purpose: the first binding that matches decides; a code bound twice acts once,
-  // in this fixed order.
-  if (BoundTo(keys.KeyRight, keyCode)) MoveSideways(1);
-  else if (BoundTo(keys.KeyLeft, keyCode)) MoveSideways(-1);
-  else if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = true;
-  else if (BoundTo(keys.KeyTurnRight, keyCode)) TurnPiece(1);
-  else if (BoundTo(keys.KeyTurnLeft, keyCode)) TurnPiece(-1);
-  else if (BoundTo(keys.KeyVerySpeedDown, keyCode)) HardDrop = true;
-}
-
-bool Game::IsBound(int keyCode) const {
-  for (const std::string* text : {&keys.KeyRight, &keys.KeyLeft, &keys.KeySpeedDown, &keys.KeyTurnRight,
-                                  &keys.KeyTurnLeft, &keys.KeyVerySpeedDown}) {
-    if (BoundTo(*text, keyCode)) return true;
-  }
+// Bound to one of the six actions.
+bool IsBound(const GameState& s, int keyCode) {
+  for (const std::string& text : s.keys.texts)
+    if (BoundTo(text, keyCode)) return true;
   return false;
 }
 
-void Game::KeyUp(int keyCode, int) {
-  if (Paused || GameOver) return;
-  if (BoundTo(keys.KeySpeedDown, keyCode)) SoftDrop = false;
+}  // namespace
+
+void KeyDown(GameState& s, int keyCode, bool running) {
+  // Kept on purpose: the pause key acts with no game running too, before any game and
+  // after one has ended.
+  if (keyCode == kPauseKey) TogglePause(s);
+  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(s, keyCode) && running) TogglePause(s);
+  if (s.Paused || s.GameOver) return;
+  // Kept on purpose: the first binding in the fixed match order decides; a code bound
+  // twice acts once.
+  for (records::Action action : kKeyMatchOrder) {
+    if (BoundTo(s.keys[action], keyCode)) {
+      Act(s, action);
+      return;
+    }
+  }
 }
 
-void Game::PadDown(plat::PadButton button) {
-  using B = plat::PadButton;
-  if (button == B::Start) {
-    if (Running() && onPauseKey) onPauseKey();
+void KeyUp(GameState& s, int keyCode) {
+  if (s.Paused || s.GameOver) return;
+  if (BoundTo(s.keys[records::Action::SoftDrop], keyCode)) s.SoftDrop = false;
+}
+
+// Start pauses and resumes a running game; the other buttons act as their keys do.
+void PadDown(GameState& s, plat::PadButton button, bool running) {
+  if (button == plat::PadButton::Start) {
+    if (running) TogglePause(s);
     return;
   }
-  if (Paused || GameOver) return;
-  switch (button) {
-    case B::Right: MoveSideways(1); break;
-    case B::Left: MoveSideways(-1); break;
-    case B::Down: SoftDrop = true; break;
-    case B::South: TurnPiece(1); break;
-    case B::East: TurnPiece(-1); break;
-    case B::North:
-    case B::Up: HardDrop = true; break;
-    case B::Start: break;
+  if (s.Paused || s.GameOver) return;
+  if (const std::optional<records::Action> action = records::ActionOfButton(button)) Act(s, *action);
+}
+
+void PadUp(GameState& s, plat::PadButton button) {
+  if (s.Paused || s.GameOver) return;
+  if (records::ActionOfButton(button) == records::Action::SoftDrop) s.SoftDrop = false;
+}
+
+void Act(GameState& s, records::Action action) {
+  using records::Action;
+  switch (action) {
+    case Action::MoveLeft: MoveSideways(s, -1); break;
+    case Action::MoveRight: MoveSideways(s, 1); break;
+    case Action::TurnLeft: TurnPiece(s, -1); break;
+    case Action::TurnRight: TurnPiece(s, 1); break;
+    case Action::SoftDrop: s.SoftDrop = true; break;
+    case Action::HardDrop: s.HardDrop = true; break;
   }
 }
 
-void Game::PadUp(plat::PadButton button) {
-  if (Paused || GameOver) return;
-  if (button == plat::PadButton::Down) SoftDrop = false;
-}
-
-void Game::MoveSideways(int step) {
-  if (Landing) return;
+void MoveSideways(GameState& s, int step) {
+  if (s.Landing) return;
   for (int i = 1; i <= 4; ++i) {
-    const int c = PieceX[i] + step;
-    if (c >= 10 || c <= 0) return;
-    if (Grid(c, PieceY[i]) == 1) return;
+    const int c = s.PieceX[i] + step;
+    if (c > kColumns || c < 1) return;
+    if (s.Grid(c, s.PieceY[i]) == 1) return;
   }
   for (int i = 1; i <= 4; ++i) {
-    PieceX[i] = static_cast<int16_t>(PieceX[i] + step);
-    view.cellSprites[PieceSprites[i]].Move(PieceX[i] * 20 - 20, PieceY[i] * 20 - 20);
+    s.PieceX[i] = static_cast<int16_t>(s.PieceX[i] + step);
+    s.Sprites.Place(s.PieceSprites[i], s.PieceX[i], s.PieceY[i]);
   }
 }
 
-void Game::TurnPiece(int direction) {
-  if (GameOver) return;
+void TurnPiece(GameState& s, int direction) {
+  if (s.GameOver) return;
   int turnedX[5], turnedY[5];
   for (int i = 1; i <= 4; ++i) {
-    int dx = PieceX[i] - PieceX[2], dy = PieceY[i] - PieceY[2];
+    int dx = s.PieceX[i] - s.PieceX[2], dy = s.PieceY[i] - s.PieceY[2];
     TurnOffset(dx, dy, direction);
-    const int c = PieceX[2] + dx, r = PieceY[2] + dy;
-    if (c < 1 || c > 9 || r > 17 || r < 0) return;  // no turn pushes off a wall
+    const int c = s.PieceX[2] + dx, r = s.PieceY[2] + dy;
+    if (c < 1 || c > kColumns || r > kRows || r < 0) return;  // no turn pushes off a wall
     // Kept on purpose: the hidden row above the well is not tested, so a turn may put a
     // cell over one locked there.
-    if (r >= 1 && Grid(c, r) == 1) return;
+    if (r >= 1 && s.Grid(c, r) == 1) return;
     turnedX[i] = c;
     turnedY[i] = r;
   }
   for (int i = 1; i <= 4; ++i) {
-    PieceX[i] = static_cast<int16_t>(turnedX[i]);
-    PieceY[i] = static_cast<int16_t>(turnedY[i]);
-    plat::Image& sprite = view.cellSprites[PieceSprites[i]];
-    sprite.SetTop(PieceY[i] * 20 - 20);
-    sprite.SetLeft(PieceX[i] * 20 - 20);
-  }
-}
-
-// A quarter turn of a cell's offset from the centre; direction 1 is clockwise on screen
-// (rows grow downwards), -1 counter-clockwise. The first rule that applies is used.
-void Game::TurnOffset(int& dx, int& dy, int direction) {
-  const int x = dx, y = dy;
-  if (direction == 1) {
-    if (x == 0 && y < 0) dx = -y, dy = 0;
-    else if (x > 0 && y == 0) dx = 0, dy = x;
-    else if (x == 0 && y > 0) dx = -y, dy = 0;
-    else if (x < 0 && y == 0) dx = 0, dy = x;
-    else if (x == y) dx = -x, dy = y;
-    else if (x == -y) dx = x, dy = -y;
-  } else {
-    if (x < 0 && y == 0) dx = 0, dy = -x;
-    else if (x == 0 && y > 0) dx = y, dy = 0;
-    else if (x > 0 && y == 0) dx = 0, dy = -x;
-    else if (x == 0 && y < 0) dx = y, dy = 0;
-    else if (x == y) dx = x, dy = -y;
-    else if (x == -y) dx = -x, dy = y;
+    s.PieceX[i] = static_cast<int16_t>(turnedX[i]);
+    s.PieceY[i] = static_cast<int16_t>(turnedY[i]);
+    s.Sprites.Place(s.PieceSprites[i], s.PieceX[i], s.PieceY[i]);
   }
 }
 

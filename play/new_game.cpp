@@ -3,41 +3,39 @@
 
 namespace brixol {
 
-void Game::NewGame() {
-  if (GameOverRunning) return;  // the game-over fill is running
+void Game::NewGame(const std::string& nameInBox) {
+  if (s_.GameOverRunning) return;  // the game-over fill is running
+  s_.Name = nameInBox;
   if (NewGameAsked) NewGameAsked();
-  for (int k = 1; k <= 3; ++k) {
-    view.tableTitles[k].SetVisible(false);
-    view.tableNames[k].SetVisible(false);
-    view.tableScores[k].SetVisible(false);
-  }
+  s_.TableShown = false;
   CommitName();
-  view.nameEntry.Hide();
-  SoftDrop = false;
-  if (GameOver) {
-    for (int t = 1; t <= 153; ++t)
-      if (view.gameOverTiles.Exists(t)) view.gameOverTiles.Unload(t);
+  s_.NameBoxShown = false;
+  s_.SoftDrop = false;
+  if (s_.GameOver) {  // the tiles go
+    s_.TilesPlaced = 0;
+    s_.GestureTileFramed = false;
   }
-  DropDelay = SpeedFactor * 17000;
-  Landing = false;
-  view.pauseButton[0].SetPicture(view.pauseButton[1].GetPicture());
-  Paused = false;
-  view.pauseOverlay.SetVisible(Paused);
-  view.linesCounter.SetCaption("0");
-  view.fourRowClearsCounter.SetCaption("0");
-  view.pointsCounter.SetCaption("0");
-  view.levelCounter.SetCaption("1");
-  GameOver = false;
-  view.gameOverText.SetVisible(false);
-  ReleaseAllSprites();
-  SpriteCount = 0;
-  Grid.Fill(0);
-  GridSprite.Fill(0);
-  FirstPiece = true;
+  s_.DropDelay = s_.SpeedFactor * kOpeningDropDelay;
+  s_.Landing = false;
+  s_.PauseButton = PauseFace::Resting;
+  s_.Paused = false;
+  s_.OverlayShown = false;
+  s_.Lines = 0;
+  s_.FourRowClears = 0;
+  s_.Points = 0;
+  s_.Level = 1;
+  s_.GameOver = false;
+  s_.GameOverShown = false;
+  s_.Sprites.ReleaseAll();
+  s_.Sprites.Restart();
+  s_.Grid.Fill(0);
+  s_.GridSprite.Fill(0);
+  s_.FirstPiece = true;
   landingsAtStart_ = landings_;
   if (PlayBegins) PlayBegins();
   ChooseNext();
-  SpawnPiece();
+  SpawnPiece();  // the first piece plays the game, unless one is running beneath
+  ShowChanges();
 }
 
 }  // namespace brixol

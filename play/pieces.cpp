@@ -4,41 +4,35 @@
 
 namespace brixol {
 
-
 void Game::ChooseNext() {
-  rnd.Randomize(rt.Passes());
-  NextColor = static_cast<int16_t>(rnd.Next() * 7 + 1);
-  for (int i = 1; i <= 4; ++i) view.previewCells[i].SetPicture(view.cellPictures[NextColor].GetPicture());
-  if (AllBars) {
+  rnd_.Randomize(rt_.Passes());
+  s_.NextColor = static_cast<int16_t>(rnd_.Next() * 7 + 1);
+  if (s_.AllBars) {
     for (int i = 1; i <= 4; ++i) {
-      NextX[i] = 5;
-      NextY[i] = static_cast<int16_t>(i);
+      s_.NextX[i] = 5;
+      s_.NextY[i] = static_cast<int16_t>(i);
     }
     return;
   }
-  rnd.Randomize(rt.Passes());
+  rnd_.Randomize(rt_.Passes());
   // Kept on purpose: the draw spans 6.7, not 7, so the bar comes 0.7 times as often as
   // each other shape.
-  const ShapeCells& shape = ShapeFor(rnd.Next() * 6.7);
+  const ShapeCells& shape = ShapeFor(rnd_.Next() * 6.7);
   for (int i = 1; i <= 4; ++i) {
-    NextX[i] = static_cast<int16_t>(shape.x[i - 1]);
-    NextY[i] = static_cast<int16_t>(shape.y[i - 1]);
+    s_.NextX[i] = static_cast<int16_t>(shape.x[i - 1]);
+    s_.NextY[i] = static_cast<int16_t>(shape.y[i - 1]);
   }
 }
 
 void Game::SpawnPiece() {
   for (int i = 1; i <= 4; ++i) {
-    PieceX[i] = NextX[i];
-    PieceY[i] = NextY[i];
+    s_.PieceX[i] = s_.NextX[i];
+    s_.PieceY[i] = s_.NextY[i];
   }
-  PieceColor = NextColor;
+  s_.PieceColor = s_.NextColor;
   ChooseNext();
-  for (int i = 1; i <= 4; ++i) {
-    view.previewCells[i].SetTop(NextY[i] * 20 - 20);
-    view.previewCells[i].SetLeft(NextX[i] * 20 - 80);
-  }
-  if (FirstPiece) {
-    FirstPiece = false;
+  if (s_.FirstPiece) {
+    s_.FirstPiece = false;
     RunFallLoop();
   }
 }

@@ -26,4 +26,24 @@ const ShapeCells& ShapeFor(double x) {
   return kShapes[6].cells;  // unreachable: the draw stays below 6.7
 }
 
+// The first rule that applies is used.
+void TurnOffset(int& dx, int& dy, int direction) {
+  const int x = dx, y = dy;
+  if (direction == 1) {
+    if (x == 0 && y < 0) dx = -y, dy = 0;
+    else if (x > 0 && y == 0) dx = 0, dy = x;
+    else if (x == 0 && y > 0) dx = -y, dy = 0;
+    else if (x < 0 && y == 0) dx = 0, dy = x;
+    else if (x == y) dx = -x, dy = y;
+    else if (x == -y) dx = x, dy = -y;
+  } else {
+    if (x < 0 && y == 0) dx = 0, dy = -x;
+    else if (x == 0 && y > 0) dx = y, dy = 0;
+    else if (x > 0 && y == 0) dx = 0, dy = -x;
+    else if (x == 0 && y < 0) dx = y, dy = 0;
+    else if (x == y) dx = x, dy = -y;
+    else if (x == -y) dx = -x, dy = y;
+  }
+}
+
 }  // namespace brixol

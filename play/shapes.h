@@ -1,4 +1,5 @@
-// The seven shapes as they appear at the top of the well, and the draw that picks one.
+// The seven shapes as they appear at the top of the well, the draw that picks one, and
+// how a piece turns.
 #pragma once
 
 namespace brixol {
@@ -10,5 +11,9 @@ struct ShapeCells {
 
 // x is the draw r * 6.7 (0 <= r < 1); a value equal to a bound belongs to the lower shape.
 const ShapeCells& ShapeFor(double x);
+
+// A quarter turn of a cell's offset from the turn centre; direction 1 is clockwise on
+// screen (rows grow downwards), -1 counter-clockwise.
+void TurnOffset(int& dx, int& dy, int direction);
 
 }  // namespace brixol

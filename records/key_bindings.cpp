@@ -7,11 +7,11 @@
 #include "platform/convert.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "records/data_files.h"
 
 namespace records {
 namespace {
 
-constexpr std::array<const char*, 6> kDefaultKeys = {"37", "39", "89", "88", "40", "32"};
 // A key code is a few digits; a longer line is damage, and is not read whole.
 constexpr std::size_t kLongestKeyLine = 255;
 
@@ -21,11 +21,7 @@ bool IsKeyCode(const std::string& text) {
   return code && *code >= 1 && *code <= 254;
 }
 
-std::vector<std::string> Lines(const KeyBindings& keys) {
-  std::vector<std::string> lines;
-  for (const std::string* key : keys.InFileOrder()) lines.push_back(*key);
-  return lines;
-}
+std::vector<std::string> Lines(const KeyBindings& keys) { return {keys.texts.begin(), keys.texts.end()}; }
 
 }  // namespace
 
@@ -40,44 +36,35 @@ std::optional<int> KeyCodeOf(std::string_view text) {
   return static_cast<int>(code);
 }
 
-std::array<std::string*, 6> KeyBindings::InFileOrder() {
-  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
-}
-
-std::array<const std::string*, 6> KeyBindings::InFileOrder() const {
-  return {&KeyLeft, &KeyRight, &KeyTurnLeft, &KeyTurnRight, &KeySpeedDown, &KeyVerySpeedDown};
-}
-
 void SetDefaultKeys(KeyBindings& keys) {
-  auto slots = keys.InFileOrder();
-  for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = kDefaultKeys[i];
+  for (const ActionRow& row : kActions) keys[row.action] = std::to_string(row.defaultKey);
 }
 
-LoadReport LoadKeys(KeyBindings& keys, const std::string& path) {
+LoadReport LoadKeys(KeyBindings& keys, const std::filesystem::path& folder) {
+  const std::string path = kKeyFile.name;
   auto read = [&] {
-    plat::LineReader reader(path);
-    std::array<std::string, 6> read;
-    for (std::string& line : read) {
+    plat::LineReader reader(folder, path);
+    KeyBindings read;
+    for (std::string& line : read.texts) {
       line = reader.ReadLine(kLongestKeyLine);
       if (!IsKeyCode(line)) throw plat::RuntimeError("Not a key code in " + path + ": " + line);
     }
-    auto slots = keys.InFileOrder();
-    for (std::size_t i = 0; i < slots.size(); ++i) *slots[i] = read[i];
+    keys = read;
   };
   auto makeAnew = [&] {
     SetDefaultKeys(keys);
     std::string error;
-    if (!plat::WriteLinesAtomically(path, Lines(keys), error)) {
+    if (!plat::WriteLinesAtomically(folder, path, Lines(keys), error)) {
       std::cerr << "brixol: " << path << " cannot be made anew (" << error << "); playing with the default keys\n";
     }
   };
-  return ReadOrMakeAnew({path, "key bindings", "the default keys"}, read, makeAnew, [&] { SetDefaultKeys(keys); });
+  return ReadOrMakeAnew(kKeyFile, folder, read, makeAnew, [&] { SetDefaultKeys(keys); });
 }
 
-bool SaveKeys(const KeyBindings& keys, const std::string& path) {
+bool SaveKeys(const KeyBindings& keys, const std::filesystem::path& folder) {
   std::string error;
-  if (plat::WriteLinesAtomically(path, Lines(keys), error)) return true;
-  std::cerr << "brixol: cannot save the keys (" << error << "); " << path << " is unchanged\n";
+  if (plat::WriteLinesAtomically(folder, kKeyFile.name, Lines(keys), error)) return true;
+  std::cerr << "brixol: cannot save the keys (" << error << "); " << kKeyFile.name << " is unchanged\n";
   return false;
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "records/actions.h"
 #include "records/load_report.h"
 
 namespace records {
@@ -14,11 +16,12 @@ namespace records {
 // Play converts the text at each comparison, so a text read from the file is kept exactly
 // as it stands (" 37" still matches the left arrow).
 struct KeyBindings {
-  std::string KeyLeft, KeyRight, KeyTurnLeft, KeyTurnRight, KeySpeedDown, KeyVerySpeedDown;
+  // One text per action, in the order of the action table: the key file's and the key
+  // dialog's (KeyLeft, KeyRight, KeyTurnLeft, KeyTurnRight, KeySpeedDown, KeyVerySpeedDown).
+  std::array<std::string, kActionCount> texts;
 
-  // The bindings in the order of the key file and of the key dialog's rows.
-  std::array<std::string*, 6> InFileOrder();
-  std::array<const std::string*, 6> InFileOrder() const;
+  std::string& operator[](Action action) { return texts[static_cast<std::size_t>(action)]; }
+  const std::string& operator[](Action action) const { return texts[static_cast<std::size_t>(action)]; }
 
   bool operator==(const KeyBindings&) const = default;
 };
@@ -29,20 +32,21 @@ struct KeyBindings {
 // binding. The game only ever writes whole numbers; a damaged key file is replaced.
 std::optional<int> KeyCodeOf(std::string_view text);
 
-// Arrows left/right, Y, X, arrow down, space bar: "37", "39", "89", "88", "40", "32".
+// The action table's default keys: arrows left/right, Y, X, arrow down, space bar
+// ("37", "39", "89", "88", "40", "32").
 void SetDefaultKeys(KeyBindings& keys);
 
-// Reads the six lines of the key file. A missing file is made anew with the defaults.
+// Reads the six lines of the key file in `folder`. A missing file is made anew with the defaults.
 // Damaged content (fewer than six lines, a line longer than 255 characters, or a line that
-// is not a whole number from 1 to 254) is first kept aside as path + ".damaged", then
+// is not a whole number from 1 to 254) is first kept aside as "keys.brx.damaged", then
 // the file is made anew with the defaults (a rewrite that fails is reported on stderr;
 // the defaults stay in memory). A file that is there but cannot be read is left alone:
 // the defaults are played and the report says the file must not be written. Lines after
 // the sixth are ignored.
-LoadReport LoadKeys(KeyBindings& keys, const std::string& path = "keys.brx");
+LoadReport LoadKeys(KeyBindings& keys, const std::filesystem::path& folder);
 
 // Writes the six bindings, one per CR LF line, replacing the file atomically. On failure
 // the old file stays, the reason goes to stderr and the result is false.
-bool SaveKeys(const KeyBindings& keys, const std::string& path = "keys.brx");
+bool SaveKeys(const KeyBindings& keys, const std::filesystem::path& folder);
 
 }  // namespace records

@@ -8,20 +8,20 @@ namespace records {
 
 namespace {
 
-LoadReport LeftAlone(const GameFile& file, const std::string& why) {
+LoadReport LeftAlone(const DataFile& file, const std::string& why) {
   LoadReport report;
   report.outcome = LoadReport::Outcome::Unreadable;
   // Short lines: a message box does not wrap them.
-  report.problem = "The " + file.holds + " in " + file.path + " cannot be read\n(" + why + ").\nThe game plays with " +
-                   file.playsWith + "\nand leaves the file as it is.";
-  std::cerr << "brixol: the " << file.holds << " in " << file.path << " cannot be read (" << why
+  report.problem = std::string("The ") + file.holds + " in " + file.name + " cannot be read\n(" + why +
+                   ").\nThe game plays with " + file.playsWith + "\nand leaves the file as it is.";
+  std::cerr << "brixol: the " << file.holds << " in " << file.name << " cannot be read (" << why
             << "); playing with " << file.playsWith << " and leaving the file as it is\n";
   return report;
 }
 
 }  // namespace
 
-LoadReport ReadOrMakeAnew(const GameFile& file, const std::function<void()>& read,
+LoadReport ReadOrMakeAnew(const DataFile& file, const std::filesystem::path& folder, const std::function<void()>& read,
                           const std::function<void()>& makeAnew, const std::function<void()>& useDefaults) {
   LoadReport report;
   try {
@@ -35,11 +35,11 @@ LoadReport ReadOrMakeAnew(const GameFile& file, const std::function<void()>& rea
   } catch (const plat::RuntimeError& damage) {
     // Damaged content: whatever the player had is kept before the file is made anew.
     std::string error;
-    if (!plat::KeepAside(file.path, error)) {
+    if (!plat::KeepAside(folder, file.name, error)) {
       useDefaults();
       return LeftAlone(file, "damaged, and " + error);
     }
-    std::cerr << "brixol: " << file.path << " was damaged (" << damage.what() << "); it is kept as " << file.path
+    std::cerr << "brixol: " << file.name << " was damaged (" << damage.what() << "); it is kept as " << file.name
               << ".damaged and made anew\n";
   }
   report.outcome = LoadReport::Outcome::Made;

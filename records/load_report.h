@@ -1,7 +1,10 @@
 // What reading one of the game's files at start-up came to, and what the player is told.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
+
+#include "records/data_files.h"
 
 namespace records {
 
@@ -19,18 +22,11 @@ struct LoadReport {
   bool Writable() const { return outcome != Outcome::Unreadable; }
 };
 
-// One of the game's files, as the player is told about it.
-struct GameFile {
-  std::string path;       // "sco.brx"
-  std::string holds;      // "high-score table"
-  std::string playsWith;  // "an empty table"
-};
-
-// Reads a file with `read`, which throws plat::FileMissing, plat::FileUnreadable, or
+// Reads a file of `folder` with `read`, which throws plat::FileMissing, plat::FileUnreadable, or
 // plat::RuntimeError for damaged content. A missing file is made with `makeAnew`; damaged
 // content is kept aside first (and left alone when it cannot be); a file that cannot be
 // read is left alone. `makeAnew` is also left to put the defaults in memory.
-LoadReport ReadOrMakeAnew(const GameFile& file, const std::function<void()>& read,
+LoadReport ReadOrMakeAnew(const DataFile& file, const std::filesystem::path& folder, const std::function<void()>& read,
                           const std::function<void()>& makeAnew, const std::function<void()>& useDefaults);
 
 }  // namespace records

@@ -77,7 +77,7 @@ std::string TimeText(uint64_t passes, uint64_t perMeeting) {
 
 std::string KeysText(const KeyBindings& keys) {
   std::string text;
-  for (const std::string* binding : keys.InFileOrder()) Append(text, " ", Escape(*binding));
+  for (const std::string& binding : keys.texts) Append(text, " ", Escape(binding));
   return text;
 }
 
@@ -160,9 +160,9 @@ void Expect(const std::vector<std::string>& words, const char* name, size_t valu
 KeyBindings ReadKeys(const std::vector<std::string>& words, size_t first) {
   KeyBindings keys;
   size_t i = first;
-  for (std::string* binding : keys.InFileOrder()) {
-    *binding = Unescape(words[i++]);
-    if (binding->size() > 255) throw Bad{"a key binding is longer than 255 characters"};
+  for (std::string& binding : keys.texts) {
+    binding = Unescape(words[i++]);
+    if (binding.size() > 255) throw Bad{"a key binding is longer than 255 characters"};
   }
   return keys;
 }
@@ -266,37 +266,37 @@ class Parser {
     Expect(Need("'calibration'"), "calibration", 1);
     r.calibrationCount = Number(words_[1], uint64_t{1} << 40, "the calibration count");
     Expect(Need("'speed-factor'"), "speed-factor", 1);
-    r.speedFactor = Decimal(words_[1], "the speed factor");
+    r.start.speedFactor = Decimal(words_[1], "the speed factor");
     Expect(Need("'meeting'"), "meeting", 1);
-    r.passesPerMeeting = Number(words_[1], kMostPerMeeting, "the passes per meeting");
-    if (r.passesPerMeeting == 0) throw Bad{"the passes per meeting must be at least 1"};
+    r.start.passesPerMeeting = Number(words_[1], kMostPerMeeting, "the passes per meeting");
+    if (r.start.passesPerMeeting == 0) throw Bad{"the passes per meeting must be at least 1"};
     Expect(Need("'generator'"), "generator", 4);
-    for (int i = 0; i < 4; ++i) r.generator[i] = HexNumber(words_[i + 1], "the generator's state");
-    if ((r.generator[0] | r.generator[1] | r.generator[2] | r.generator[3]) == 0)
+    for (int i = 0; i < 4; ++i) r.start.generator[i] = HexNumber(words_[i + 1], "the generator's state");
+    if ((r.start.generator[0] | r.start.generator[1] | r.start.generator[2] | r.start.generator[3]) == 0)
       throw Bad{"the generator's state cannot be all zero"};
     Expect(Need("'start'"), "start", 2);
-    r.startPass = Number(words_[1], kMostPasses, "the start pass");
-    r.nextMeeting = Number(words_[2], kMostPasses, "the next meeting");
-    if (r.nextMeeting <= r.startPass || r.nextMeeting - r.startPass > r.passesPerMeeting)
+    r.start.startPass = Number(words_[1], kMostPasses, "the start pass");
+    r.start.nextMeeting = Number(words_[2], kMostPasses, "the next meeting");
+    if (r.start.nextMeeting <= r.start.startPass || r.start.nextMeeting - r.start.startPass > r.start.passesPerMeeting)
       throw Bad{"the next meeting must come within one meeting after the start"};
     Expect(Need("'drop-pending'"), "drop-pending", 1);
-    r.dropPending = YesNo(words_[1], "drop-pending");
+    r.start.dropPending = YesNo(words_[1], "drop-pending");
     Expect(Need("'all-bars'"), "all-bars", 1);
-    r.allBars = YesNo(words_[1], "all-bars");
+    r.start.allBars = YesNo(words_[1], "all-bars");
     Expect(Need("'keys'"), "keys", 6);
-    r.keys = ReadKeys(words_, 1);
+    r.start.keys = ReadKeys(words_, 1);
     Expect(Need("'table'"), "table", 6);
     for (int k = 1; k <= 3; ++k) {
-      r.table.HighScores[k] = Unescape(words_[2 * k - 1]);
-      r.table.HighNames[k] = Unescape(words_[2 * k]);
-      if (r.table.HighScores[k].size() > 255 || r.table.HighNames[k].size() > 255)
+      r.start.table.HighScores[k] = Unescape(words_[2 * k - 1]);
+      r.start.table.HighNames[k] = Unescape(words_[2 * k]);
+      if (r.start.table.HighScores[k].size() > 255 || r.start.table.HighNames[k].size() > 255)
         throw Bad{"a text of the table is longer than 255 characters"};
     }
   }
 
   void Inputs(Recording& r) {
     // Inputs come at meetings: the first meeting of the game is nextMeeting.
-    int64_t previous = static_cast<int64_t>(r.nextMeeting - r.startPass) - static_cast<int64_t>(r.passesPerMeeting);
+    int64_t previous = static_cast<int64_t>(r.start.nextMeeting - r.start.startPass) - static_cast<int64_t>(r.start.passesPerMeeting);
     bool after = false;
     for (;;) {
       const auto& words = Need("'end'");
@@ -312,8 +312,8 @@ class Parser {
         const size_t plus = time.find('+');
         const uint64_t meetings = Number(time.substr(0, plus), kMostPasses, "the time");
         const uint64_t extra = plus == std::string::npos ? 0 : Number(time.substr(plus + 1), kMostPasses, "the time");
-        if (meetings > kMostPasses / r.passesPerMeeting) throw Bad{"the time is too large"};
-        const int64_t pass = previous + static_cast<int64_t>(meetings * r.passesPerMeeting + extra);
+        if (meetings > kMostPasses / r.start.passesPerMeeting) throw Bad{"the time is too large"};
+        const int64_t pass = previous + static_cast<int64_t>(meetings * r.start.passesPerMeeting + extra);
         if (pass < 0) throw Bad{"the input comes before the game's start"};
         if (static_cast<uint64_t>(pass) > kMostPasses) throw Bad{"the time is too large"};
         input.pass = static_cast<uint64_t>(pass);
@@ -387,20 +387,20 @@ std::string FormatRecording(const Recording& r) {
   std::string out;
   Append(out, "brixol replay ", std::to_string(kRecordingVersion), "\n");
   Append(out, "calibration ", std::to_string(r.calibrationCount), "\n");
-  Append(out, "speed-factor ", DecimalText(r.speedFactor), "\n");
-  Append(out, "meeting ", std::to_string(r.passesPerMeeting), "\n");
+  Append(out, "speed-factor ", DecimalText(r.start.speedFactor), "\n");
+  Append(out, "meeting ", std::to_string(r.start.passesPerMeeting), "\n");
   out += "generator";
-  for (uint64_t word : r.generator) Append(out, " ", HexText(word));
-  Append(out, "\nstart ", std::to_string(r.startPass), " ", std::to_string(r.nextMeeting), "\n");
-  Append(out, "drop-pending ", r.dropPending ? "yes" : "no", "\n");
-  Append(out, "all-bars ", r.allBars ? "yes" : "no", "\n");
-  Append(out, "keys", KeysText(r.keys), "\n");
+  for (uint64_t word : r.start.generator) Append(out, " ", HexText(word));
+  Append(out, "\nstart ", std::to_string(r.start.startPass), " ", std::to_string(r.start.nextMeeting), "\n");
+  Append(out, "drop-pending ", r.start.dropPending ? "yes" : "no", "\n");
+  Append(out, "all-bars ", r.start.allBars ? "yes" : "no", "\n");
+  Append(out, "keys", KeysText(r.start.keys), "\n");
   out += "table";
-  for (int k = 1; k <= 3; ++k) Append(out, " ", Escape(r.table.HighScores[k]), " ", Escape(r.table.HighNames[k]));
+  for (int k = 1; k <= 3; ++k) Append(out, " ", Escape(r.start.table.HighScores[k]), " ", Escape(r.start.table.HighNames[k]));
   out += "\n";
-  const uint64_t per = r.passesPerMeeting == 0 ? 1 : r.passesPerMeeting;
+  const uint64_t per = r.start.passesPerMeeting == 0 ? 1 : r.start.passesPerMeeting;
   // The first meeting of the game is nextMeeting, one meeting after this one.
-  int64_t previous = static_cast<int64_t>(r.nextMeeting - r.startPass) - static_cast<int64_t>(per);
+  int64_t previous = static_cast<int64_t>(r.start.nextMeeting - r.start.startPass) - static_cast<int64_t>(per);
   for (const RecordedInput& input : r.inputs) {
     if (input.pass) {
       const int64_t pass = static_cast<int64_t>(*input.pass);
@@ -496,11 +496,12 @@ bool LoadRecording(const std::string& path, Recording& recording, std::string& e
   return true;
 }
 
-bool SaveRecording(const std::string& path, const Recording& recording, std::string& error) {
+bool SaveRecording(const std::filesystem::path& folder, const std::string& name, const Recording& recording,
+                   std::string& error) {
   std::vector<std::string> lines;
   std::istringstream in(FormatRecording(recording));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return plat::WriteLinesAtomically(path, lines, error);
+  return plat::WriteLinesAtomically(folder, name, lines, error);
 }
 
 }  // namespace records

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,8 +114,10 @@ struct GameResult {
   bool operator==(const GameResult&) const = default;
 };
 
-struct Recording {
-  uint64_t calibrationCount = 0;
+// What makes a game reproducible as it begins: the game captures it when a recorded game
+// begins (Game::CaptureStart) and is put back in it when the game is played again
+// (Game::RestoreStart).
+struct GameStart {
   double speedFactor = 0;
   uint64_t passesPerMeeting = 1;
   std::array<uint64_t, 4> generator{};
@@ -123,6 +126,13 @@ struct Recording {
   bool allBars = false;
   KeyBindings keys;
   HighScoreTable table;
+
+  bool operator==(const GameStart&) const = default;
+};
+
+struct Recording {
+  uint64_t calibrationCount = 0;
+  GameStart start;
   std::vector<RecordedInput> inputs;  // timed ones in pass order, then those after the game
   std::vector<KeyBindings> keyChanges;  // what each Keys input changed the bindings to
   GameResult result;
@@ -147,9 +157,11 @@ bool ParseRecording(const std::string& text, Recording& recording, std::string& 
 // Limits on what a recording may hold; larger files are refused as damaged.
 constexpr std::size_t kMostRecordingBytes = 64u << 20, kLongestRecordingLine = 4096, kMostInputs = 1'000'000;
 
-// The files.
+// The files: one the player names (from the working folder), and one of `folder` by its
+// name. A save replaces the file atomically; false with `error` on failure (the old file
+// stays).
 bool LoadRecording(const std::string& path, Recording& recording, std::string& error);
-// Replaces the file atomically; false with `error` on failure (the old file stays).
-bool SaveRecording(const std::string& path, const Recording& recording, std::string& error);
+bool SaveRecording(const std::filesystem::path& folder, const std::string& name, const Recording& recording,
+                   std::string& error);
 
 }  // namespace records

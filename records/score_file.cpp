@@ -9,6 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "records/data_files.h"
 
 namespace records {
 namespace {
@@ -21,16 +22,16 @@ std::vector<std::string> Lines(const HighScoreTable& encoded) {
           encoded.HighNames[1],  encoded.HighNames[2],  encoded.HighNames[3]};
 }
 
-bool WriteFile(const HighScoreTable& table, const std::string& path, std::string& error) {
+bool WriteFile(const HighScoreTable& table, const std::filesystem::path& folder, std::string& error) {
   HighScoreTable encoded = table;
   EncodeRecords(encoded);
-  return plat::WriteLinesAtomically(path, Lines(encoded), error);
+  return plat::WriteLinesAtomically(folder, kScoreFile.name, Lines(encoded), error);
 }
 
 // One try at reading the file into `table`; throws as plat::LineReader does, and
 // RuntimeError for damaged content.
-void ReadFile(HighScoreTable& table, const std::string& path) {
-  plat::LineReader reader(path);
+void ReadFile(HighScoreTable& table, const std::filesystem::path& folder) {
+  plat::LineReader reader(folder, kScoreFile.name);
   HighScoreTable read;
   for (int i = 1; i <= 3; ++i) read.HighScores[i] = reader.ReadLine();
   for (int i = 1; i <= 3; ++i) read.HighNames[i] = reader.ReadLine();
@@ -87,17 +88,18 @@ void DecodeRecords(HighScoreTable& table) {
   for (int i = 1; i <= 3; ++i) table.HighScores[i] = DecodeLine(table.HighScores[i]);
 }
 
-LoadReport LoadRecords(HighScoreTable& table, const std::string& path) {
+LoadReport LoadRecords(HighScoreTable& table, const std::filesystem::path& folder) {
+  const std::string path = kScoreFile.name;
   HighScoreTable defaults;
   SetDefaultRecords(defaults);
   auto makeAnew = [&] {
     std::string error;
-    if (!WriteFile(defaults, path, error)) {
+    if (!WriteFile(defaults, folder, error)) {
       std::cerr << "brixol: " << path << " cannot be made anew (" << error
                 << "); starting with an empty high-score table\n";
     } else {
       try {
-        ReadFile(table, path);  // once: the recovery never repeats
+        ReadFile(table, folder);  // once: the recovery never repeats
         return;
       } catch (const plat::RuntimeError& e) {
         std::cerr << "brixol: " << path << " cannot be read even after making it anew (" << e.what()
@@ -106,14 +108,13 @@ LoadReport LoadRecords(HighScoreTable& table, const std::string& path) {
     }
     table = defaults;
   };
-  return ReadOrMakeAnew({path, "high-score table", "an empty table"}, [&] { ReadFile(table, path); }, makeAnew,
-                        [&] { table = defaults; });
+  return ReadOrMakeAnew(kScoreFile, folder, [&] { ReadFile(table, folder); }, makeAnew, [&] { table = defaults; });
 }
 
-bool SaveRecords(const HighScoreTable& table, const std::string& path) {
+bool SaveRecords(const HighScoreTable& table, const std::filesystem::path& folder) {
   std::string error;
-  if (WriteFile(table, path, error)) return true;
-  std::cerr << "brixol: cannot save the high scores (" << error << "); " << path
+  if (WriteFile(table, folder, error)) return true;
+  std::cerr << "brixol: cannot save the high scores (" << error << "); " << kScoreFile.name
             << " is unchanged\n";
   return false;
 }

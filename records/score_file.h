@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -35,16 +36,16 @@ std::string DecodeLine(std::string_view line);
 void EncodeRecords(HighScoreTable& table);
 void DecodeRecords(HighScoreTable& table);
 
-// Reads the six lines of the score file: three scores, then three names. A missing file
+// Reads the six lines of the score file in `folder`: three scores, then three names. A missing file
 // is replaced by the default one, which is read again, once; so is damaged content (fewer
-// than six lines or a bad group), after the damaged file was kept aside as path +
-// ".damaged". Should that fail too, the table keeps the defaults and stderr says why. A
+// than six lines or a bad group), after the damaged file was kept aside as
+// "sco.brx.damaged". Should that fail too, the table keeps the defaults and stderr says why. A
 // file that is there but cannot be read is left alone: the table starts empty and the
 // report says the file must not be written. Lines after the sixth are ignored.
-LoadReport LoadRecords(HighScoreTable& table, const std::string& path = "sco.brx");
+LoadReport LoadRecords(HighScoreTable& table, const std::filesystem::path& folder);
 
 // Writes the encoded table, replacing the file atomically; the table itself stays plain.
 // On failure the old file stays, the reason goes to stderr and the result is false.
-bool SaveRecords(const HighScoreTable& table, const std::string& path = "sco.brx");
+bool SaveRecords(const HighScoreTable& table, const std::filesystem::path& folder);
 
 }  // namespace records

@@ -27,7 +27,7 @@ void GreenText(plat::Label& label, int left, int top, int width, int height, con
 
 }  // namespace
 
-AboutBox::AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag)
+AboutBox::AboutBox(plat::FormHost& rt, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form2", 237, 217), owner_(owner) {
   caption = "Form2";
   showInTaskbar = false;

@@ -9,7 +9,7 @@ namespace brixol {
 class AboutBox : public plat::Form {
  public:
   // `owner`: the main window, brought to the front when the box closes.
-  AboutBox(plat::Runtime& rt, plat::Form& owner, DragState& drag);
+  AboutBox(plat::FormHost& rt, plat::Form& owner, DragState& drag);
 
   // Shows the box beside the main window, which goes on working: it is not modal.
   void Open();

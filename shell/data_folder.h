@@ -1,5 +1,8 @@
-// The folder where the game keeps keys.brx and sco.brx and finds the player's own sounds.
+// The data folder: where the game keeps its files (records/data_files.h) and finds the
+// player's own sounds. It is handed to everything that uses it; the working folder never
+// changes.
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "shell/command_line.h"
@@ -12,9 +15,20 @@ namespace brixol {
 // variables count as unset; --data-dir wins over --desktop.
 std::string DataFolderFor(const CommandLine& commandLine, const char* xdgDataHome, const char* home);
 
-// Makes the folder (and its parents) when missing, open to the player alone, and makes it
-// the working folder. Empty when that worked; otherwise, in plain words for the player,
-// what went wrong.
-std::string EnterDataFolder(const std::string& folder);
+struct DataFolder {
+  // Absolute, with symbolic links resolved, as the player is told about it. When the
+  // folder cannot be used it stays empty: the working folder, where the game's own
+  // sounds are then still looked for, as the game was started there.
+  std::filesystem::path path;
+  // Empty when the folder can be used; otherwise, in plain words for the player, what
+  // went wrong.
+  std::string problem;
+  bool operator==(const DataFolder&) const = default;
+};
+
+// The folder asked for ("" for the working folder), made (with its parents) when missing,
+// open to the player alone; a folder that is there keeps its permissions. It must be a
+// folder the player may enter.
+DataFolder MakeDataFolder(const std::string& folder);
 
 }  // namespace brixol

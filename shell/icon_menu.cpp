@@ -12,8 +12,8 @@ constexpr uint32_t kHighlight = plat::Rgb(0, 0, 255);
 
 }  // namespace
 
-void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, std::function<void()> pause) {
-  window.icon.MouseDown = [&window, pause](int button, int, int x, int y) {
+void WireIconMenu(MainWindow& window, IconMenuActions actions) {
+  window.icon.MouseDown = [&window, pause = actions.pause](int button, int, int x, int y) {
     if (button != plat::kLeftButton) return;
     window.iconMenu.Move(x, y);  // one pixel left of and above the pointer
     window.iconMenu.SetVisible(true);
@@ -32,13 +32,13 @@ void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, 
   };
   // Kept on purpose: any button's release is tested, against where the menu last stood, so
   // a right click can open a dialog without the menu ever showing.
-  window.icon.MouseUp = [&window, &keyDialog, &aboutBox](int, int, int x, int y) {
+  window.icon.MouseUp = [&window, openKeys = actions.openKeys, openAbout = actions.openAbout](int, int, int x, int y) {
     const int left = window.iconMenu.Left(), top = window.iconMenu.Top();
     const int width = window.iconMenu.Width(), height = window.iconMenu.Height();
     const double middle = top + height / 2.0;
     const bool across = left <= x && x <= left + width;
-    if (across && top <= y && y <= middle) keyDialog.Open();
-    if (across && middle <= y && y <= top + height) aboutBox.Open();
+    if (across && top <= y && y <= middle) openKeys();
+    if (across && middle <= y && y <= top + height) openAbout();
     window.iconMenu.SetVisible(false);
   };
 }

@@ -3,14 +3,16 @@
 #pragma once
 #include <functional>
 
-#include "shell/about_box.h"
-#include "shell/key_dialog.h"
 #include "shell/main_window.h"
 
 namespace brixol {
 
-// Installs the icon's press, move and release handlers. `pause` pauses a running game
-// when the menu opens.
-void WireIconMenu(MainWindow& window, KeyDialog& keyDialog, AboutBox& aboutBox, std::function<void()> pause);
+struct IconMenuActions {
+  std::function<void()> openKeys, openAbout;
+  std::function<void()> pause;  // pauses a running game as the menu opens
+};
+
+// Installs the icon's press, move and release handlers.
+void WireIconMenu(MainWindow& window, IconMenuActions actions);
 
 }  // namespace brixol

@@ -1,13 +1,13 @@
 // The key dialog: six rows, each with its action, a define button and the key code bound
 // to it. A define button waits for one key, which becomes the row's binding unless
-// another row holds it already. The main window reads the same six key texts, so a new
-// binding plays at once; the key file keeps it only when the game is left through the
-// close button.
+// another row holds it already. The OK button gives the new bindings to the game, which
+// plays them at once, and to the key file.
 #include "shell/key_dialog.h"
 
 #include <string>
 
 #include "platform/runtime.h"
+#include "records/actions.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -22,18 +22,11 @@ using plat::Align;
 constexpr uint32_t kDialogGrey = plat::Rgb(218, 217, 217);
 constexpr int kRowStep = 29;  // rows are 29 pixels apart
 
-struct Row {
-  const char* action;
-  int labelWidth;
-  const char* layoutKey;  // the key label's caption before the dialog loads
-};
-constexpr Row kRows[7] = {{"", 0, ""},
-                          {"Move left", 49, "37"},
-                          {"Move right", 65, "39"},
-                          {"Turn left", 49, "89"},
-                          {"Turn right", 49, "88"},
-                          {"Speed down", 65, "40"},
-                          {"Very speed down", 89, "32"}};
+// The width of each row's action label, rows 1..6 in the order of the action table.
+constexpr int kLabelWidths[7] = {0, 49, 65, 49, 49, 65, 89};
+
+// Row `row` (1..6) is the action table's row `row - 1`.
+const records::ActionRow& RowAction(int row) { return records::kActions[static_cast<size_t>(row - 1)]; }
 
 using layout::Picture;
 using layout::Place;
@@ -44,8 +37,8 @@ bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(la
 
 }  // namespace
 
-KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag)
-    : plat::Form(rt, "Form4", 246, 266), keys_(keys), owner_(owner) {
+KeyDialog::KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag)
+    : plat::Form(rt, "Form4", 246, 266), owner_(owner) {
   caption = "KEY";
   showInTaskbar = false;
   keyPreview = true;
@@ -53,8 +46,9 @@ KeyDialog::KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& 
   Wire(drag);
 }
 
-void KeyDialog::Open() {
-  keysAtOpen_ = keys_;
+void KeyDialog::Open(records::KeyBindings& keys) {
+  keys_ = &keys;
+  keysAtOpen_ = keys;
   Load();
   Move(owner_.Left(), owner_.Top());
   // The window manager keeps the dialog above its owner and gives it back the focus.
@@ -72,9 +66,10 @@ void KeyDialog::Layout() {
 
   for (int i = 1; i <= 6; ++i) {
     const int top = 40 + kRowStep * (i - 1);
-    Text(actionLabels[i], 8, top + 8, kRows[i].labelWidth, 17, kRows[i].action, Align::Left);
+    Text(actionLabels[i], 8, top + 8, kLabelWidths[i], 17, RowAction(i).label, Align::Left);
     Picture(defineButtons[i], 128, top, 56, 29, "define_rest.bmp");
-    Text(keyLabels[i], 200, top + 8, 25, 17, kRows[i].layoutKey, Align::Right);
+    // Before the dialog loads, the key labels show the default keys.
+    Text(keyLabels[i], 200, top + 8, 25, 17, std::to_string(RowAction(i).defaultKey), Align::Right);
   }
 
   Picture(defaultButton[0], 48, 224, 82, 32, "default_rest.bmp");
@@ -92,8 +87,8 @@ void KeyDialog::Layout() {
 void KeyDialog::Wire(DragState& drag) {
   // The key labels show the bindings as they stand now.
   auto showKeys = [this] {
-    auto texts = keys_.InFileOrder();
-    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption(*texts[static_cast<size_t>(i - 1)]);
+    if (!keys_) return;
+    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption((*keys_)[RowAction(i).action]);
   };
 
   OnLoad = [this, showKeys] {
@@ -124,7 +119,7 @@ void KeyDialog::Wire(DragState& drag) {
         return;
       }
     }
-    *keys_.InFileOrder()[static_cast<size_t>(row - 1)] = std::to_string(keyCode);
+    (*keys_)[RowAction(row).action] = std::to_string(keyCode);
     for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(true);
     defineButtons[row].SetPicture(defineButtons[7].GetPicture());
     okButton[0].SetEnabled(true);
@@ -134,7 +129,7 @@ void KeyDialog::Wire(DragState& drag) {
   };
 
   MakePictureButton({&defaultButton, &defaultButton[0], false, [this, showKeys] {
-                       records::SetDefaultKeys(keys_);
+                       records::SetDefaultKeys(*keys_);
                        showKeys();
                      }});
   // Closing the dialog gives the main window back; a paused game stays paused.
@@ -143,7 +138,7 @@ void KeyDialog::Wire(DragState& drag) {
                        owner_.SetEnabled(true);
                        owner_.ZOrder();
                        // New bindings are kept at once, not only when the game is left.
-                       if (keys_ != keysAtOpen_ && BindingsChanged) BindingsChanged();
+                       if (*keys_ != keysAtOpen_ && BindingsChanged) BindingsChanged();
                      }});
 
   // The dialog is dragged by its background (the frame included), its title and the

@@ -1,5 +1,5 @@
 // The key dialog: each of the six game actions can be bound to another key. It edits the
-// bindings play reads, so a new binding plays at once.
+// player's bindings; closing it with OK hands them on, so a new binding plays at once.
 #pragma once
 #include <functional>
 
@@ -13,14 +13,16 @@ namespace brixol {
 class KeyDialog : public plat::Form {
  public:
   // `owner`: the main window, which takes no input while the dialog is open.
-  KeyDialog(plat::Runtime& rt, records::KeyBindings& keys, plat::Form& owner, DragState& drag);
+  KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag);
 
-  // Opens on the owner's top-left corner, wherever the owner stands.
-  void Open();
+  // Opens on the owner's top-left corner, wherever the owner stands, to edit `keys`: each
+  // key taken goes into them at once.
+  void Open(records::KeyBindings& keys);
 
   plat::Shape frame{*this, "Shape1"};
   plat::Image title{*this, "keys"};
-  // Rows 1..6, in the order of the key file: the action, its define button and the key.
+  // Rows 1..6, in the order of the action table (and of the key file): the action, its
+  // define button and the key.
   plat::ControlArray<plat::Label> actionLabels{*this, "Label", {1, 2, 3, 4, 5, 6}};
   // Define buttons 1..6, then the hidden holders of the resting (7) and waiting (8) faces.
   plat::ControlArray<plat::Image> defineButtons{*this, "define", {1, 2, 3, 4, 5, 6, 7, 8}};
@@ -33,6 +35,7 @@ class KeyDialog : public plat::Form {
   int waitingRow = 0;  // DefiningKey
 
   // Called as the OK button closes the dialog with bindings other than those it opened with.
+  // (Until then the game plays with the bindings it had: its window takes no key meanwhile.)
   std::function<void()> BindingsChanged;
 
  protected:
@@ -41,7 +44,7 @@ class KeyDialog : public plat::Form {
  private:
   void Wire(DragState& drag);
 
-  records::KeyBindings& keys_;
+  records::KeyBindings* keys_ = nullptr;  // what the dialog edits while it is open
   records::KeyBindings keysAtOpen_;
   plat::Form& owner_;
 };

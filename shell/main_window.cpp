@@ -14,9 +14,11 @@ using layout::Picture;
 using layout::Place;
 using layout::Text;
 
+constexpr int kSpace = 32, kEnter = 13;
+
 }  // namespace
 
-MainWindow::MainWindow(plat::Runtime& rt) : plat::Form(rt, "Form1", 302, 451) {
+MainWindow::MainWindow(plat::FormHost& rt) : plat::Form(rt, "Form1", 302, 451) {
   caption = "BRIXOL";
   showInTaskbar = true;
   keyPreview = true;
@@ -41,7 +43,16 @@ PlayView MainWindow::ViewForPlay() {
       .tableTitles = tableTitles,
       .tableNames = tableNames,
       .tableScores = tableScores,
-      .nameEntry = NameEntry(nameLabel, nameBox),
+      .nameLabel = nameLabel,
+      .nameBox = nameBox,
+  };
+}
+
+void MainWindow::WireNameBox(std::function<void()> enter) {
+  // Spaces never enter the box: the score file could not keep them.
+  nameBox.KeyPress = [this](int& keyAscii) { nameBox.SetLocked(keyAscii == kSpace); };
+  nameBox.KeyDown = [this, enter = std::move(enter)](int keyCode, int) {
+    if (keyCode == kEnter && nameBox.Visible()) enter();
   };
 }
 

@@ -2,18 +2,22 @@
 // buttons, the icon menu and the hidden picture holders from which every face is copied.
 // Each control's name string is its old name, so a search for either name finds it.
 #pragma once
+#include <functional>
+
 #include "platform/control_array.h"
 #include "platform/form.h"
-#include "play/play_view.h"
+#include "play/view.h"
 
 namespace brixol {
 
 class MainWindow : public plat::Form {
  public:
-  explicit MainWindow(plat::Runtime& rt);
+  explicit MainWindow(plat::FormHost& rt);
 
-  // The controls play changes.
+  // The controls that show the game.
   PlayView ViewForPlay();
+  // The name box's keys: a space is refused, and Enter while the box shows calls `enter`.
+  void WireNameBox(std::function<void()> enter);
 
   // Title bar: the strip, the icon that opens the menu, and the two window buttons (a
   // picture button: 0 the face, 1 resting, 2 pressed), with the lines between them.
@@ -38,7 +42,7 @@ class MainWindow : public plat::Form {
   plat::ControlArray<plat::Label> tableNames{well, "noms", {1, 2, 3}};
   plat::ControlArray<plat::Label> tableScores{well, "scores", {1, 2, 3}};
   plat::Label nameLabel{well, "score3"};  // "Your Name :"
-  plat::TextBox nameBox{well, "score2"};
+  plat::TextBox nameBox{well, "score2"};    // disabled while a replay is watched
 
   // The next-piece box.
   plat::Label nextPieceCaption{*this, "Label1"};

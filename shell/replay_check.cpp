@@ -5,7 +5,7 @@
 
 #include "platform/headless_backend.h"
 #include "records/recording.h"
-#include "shell/app.h"
+#include "shell/replay_session.h"
 
 namespace brixol {
 
@@ -33,7 +33,8 @@ std::vector<Figure> Figures(const records::GameResult& got, const records::GameR
 
 int PlayRecordingFile(const std::string& path, std::ostream& err,
                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
-                      const std::function<int(App&, const records::Recording&)>& play) {
+                      const std::filesystem::path& soundsFolder,
+                      const std::function<int(ReplaySession&, const records::Recording&)>& play) {
   records::Recording recording;
   std::string error;
   if (!records::LoadRecording(path, recording, error)) {
@@ -41,23 +42,19 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
     return 2;
   }
   const std::unique_ptr<plat::Runtime> rt = makeRuntime();
-  AppOptions options;
-  options.scale = scale;
-  options.replay = &recording;
-  options.replaySpeed = speed;
-  App app(*rt, options);
-  const std::string why = app.StartReplay();
+  ReplaySession session(*rt, recording, {.scale = scale, .speed = speed, .soundsFolder = soundsFolder});
+  const std::string why = session.Start();
   if (!why.empty()) {
     err << "brixol: " << path << ": " << why << "\n";
     return 2;
   }
-  return play(app, recording);
+  return play(session, recording);
 }
 
 int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto headless = [] { return plat::MakeHeadlessRuntime(true).rt; };
-  return PlayRecordingFile(path, err, headless, 0, 1, [&](App& app, const records::Recording& recording) {
-    const records::GameResult got = app.PlayReplay();
+  return PlayRecordingFile(path, err, headless, 0, 1, {}, [&](ReplaySession& session, const records::Recording& recording) {
+    const records::GameResult got = session.Play();
     int status = 0;
     for (const Figure& f : Figures(got, recording.result)) {
       out << f.name << " " << f.replayed << "\n";

@@ -1,6 +1,7 @@
 // Checking a recorded game: it is played again without a window, at full speed, and what
 // it comes to is compared with what the recording says it came to.
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -11,15 +12,17 @@
 
 namespace brixol {
 
-class App;
+class ReplaySession;
 
 // Reads the recorded game at `path`, makes the runtime it plays in with `makeRuntime` and
-// readies an App there to play it (`scale`: as AppOptions::scale; `speed`: 1 to 16 times
-// as fast); then gives what `play` gives. 2, with why on `err`, when the file cannot be
-// read or played. Shared by watching a recording and checking one.
+// readies a replay session there to play it (`scale`: as GameOptions::scale; `speed`: 1 to
+// 16 times as fast; the player's own sounds from `soundsFolder`); then gives what `play`
+// gives. 2, with why on `err`, when the file cannot be read or played. Shared by watching a
+// recording and checking one.
 int PlayRecordingFile(const std::string& path, std::ostream& err,
                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
-                      const std::function<int(App&, const records::Recording&)>& play);
+                      const std::filesystem::path& soundsFolder,
+                      const std::function<int(ReplaySession&, const records::Recording&)>& play);
 
 // Prints the replay's lines, four-row clears, points, level, pieces, ending and well
 // digest on `out`, and gives 0 when they are as recorded, 1 when they differ (each

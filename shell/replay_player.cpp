@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "shell/game_input.h"
 
 namespace brixol {
 
@@ -16,10 +15,10 @@ constexpr double kLongestPauseShown = 0.5;
 }  // namespace
 
 std::string ReplayPlayer::Unplayable() const {
-  if (game_.SpeedFactor != recording_.speedFactor)
+  if (game_.SpeedFactor() != recording_.start.speedFactor)
     return "the recording's speed factor does not fit its calibration count";
-  if (rt_.PassesPerMeeting() != recording_.passesPerMeeting)
-    return "the recording's meetings (" + std::to_string(recording_.passesPerMeeting) +
+  if (rt_.PassesPerMeeting() != recording_.start.passesPerMeeting)
+    return "the recording's meetings (" + std::to_string(recording_.start.passesPerMeeting) +
            " passes apart) do not fit its calibration count";
   return "";
 }
@@ -27,26 +26,21 @@ std::string ReplayPlayer::Unplayable() const {
 records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
   viewerSpeed_ = clockSpeed_ = viewerSpeed;
   rt_.SetClockSpeed(viewerSpeed);
-  game_.keys = recording_.keys;
-  game_.table = recording_.table;
-  game_.ShowRecords();
-  game_.AllBars = recording_.allBars;
-  game_.HardDrop = recording_.dropPending;
-  game_.rnd.SetState(recording_.generator);
-  rt_.SetPassCount(recording_.startPass, recording_.nextMeeting);
+  game_.RestoreStart(recording_.start);
   game_.ToppedOut = [this] {
     result_ = game_.Outcome(records::GameResult::Ending::GameOver, Now());
     toppedOut_ = true;
     ScheduleNext();
   };
-  rt_.ReplayDue = [this] { Due(); };
+  rt_.Alarm = [this] { Due(); };
   ScheduleNext();
   try {
-    game_.NewGame();
+    // The name in the box was entered before the recording began: none is pending.
+    game_.NewGame("");
   } catch (const ReplayOver&) {
   }
-  rt_.ReplayDue = nullptr;
-  rt_.SetReplayDue(kNever);
+  rt_.Alarm = nullptr;
+  rt_.SetAlarm(kNever);
   game_.ToppedOut = nullptr;
   rt_.SetClockSpeed(viewerSpeed_);
   return result_;
@@ -56,7 +50,7 @@ records::GameResult ReplayPlayer::PlayGame(double viewerSpeed) {
 void ReplayPlayer::Due() {
   const uint64_t now = Now();
   const auto& inputs = recording_.inputs;
-  while (next_ < inputs.size() && inputs[next_].pass && *inputs[next_].pass <= now) ApplyInput(game_, recording_, inputs[next_++]);
+  while (next_ < inputs.size() && inputs[next_].pass && *inputs[next_].pass <= now) game_.Handle(inputs[next_++], recording_.keyChanges);
   if (!toppedOut_ && now >= EndDue()) EndNow();
   ScheduleNext();
 }
@@ -84,11 +78,11 @@ void ReplayPlayer::ScheduleNext() {
   uint64_t due = kNever;
   if (next_ < inputs.size() && inputs[next_].pass) due = *inputs[next_].pass;
   if (!toppedOut_) due = std::min(due, EndDue());
-  rt_.SetReplayDue(due == kNever ? kNever : recording_.startPass + due);
+  rt_.SetAlarm(due == kNever ? kNever : recording_.start.startPass + due);
 
   // A recorded pause is not sat through again: the clock runs fast until the next input.
   double speed = viewerSpeed_;
-  if (game_.Paused && due != kNever && due > Now() && rt_.PassRate() > 0) {
+  if (game_.Paused() && due != kNever && due > Now() && rt_.PassRate() > 0) {
     const double seconds = static_cast<double>(due - Now()) / (rt_.PassRate() * viewerSpeed_);
     if (seconds > kLongestPauseShown) speed = viewerSpeed_ * seconds / kLongestPauseShown;
   }
@@ -109,11 +103,11 @@ void ReplayPlayer::PlayAfterGame(double gap) {
         backend.WaitForEvent(backend.Now() + std::min(left, 0.05));
         rt_.HandlePendingEvents();
         const double now = backend.Now();
-        if (!(rt_.ClockHeld && rt_.ClockHeld())) left -= now - last;
+        if (!(rt_.ClockHold && rt_.ClockHold())) left -= now - last;
         last = now;
       }
     }
-    ApplyInput(game_, recording_, recording_.inputs[next_]);
+    game_.Handle(recording_.inputs[next_], recording_.keyChanges);
   }
 }
 

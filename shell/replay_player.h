@@ -36,7 +36,7 @@ class ReplayPlayer {
   void EndNow();
   // The pass (from the game's start) at which the replay ends, unless it has topped out.
   uint64_t EndDue() const;
-  uint64_t Now() const { return rt_.Passes() - recording_.startPass; }
+  uint64_t Now() const { return rt_.Passes() - recording_.start.startPass; }
 
   plat::Runtime& rt_;
   Game& game_;

@@ -34,8 +34,27 @@ run_suite() {  # folder, extra cmake options...
   # log keeps both runs: a fault fails twice, while a rare stall of the test machine's
   # display (seen once in the end-to-end tests and not reproduced since) does not stop
   # the run.
-  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs" --repeat until-pass:2)
+  local log="$dir/ctest-output.txt" status=0
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -j "$jobs" --repeat until-pass:2) \
+    2>&1 | tee "$log" || status=$?
+  # A test that failed and then passed on its second run is a finding: it is named in the
+  # summary at the end, never hidden in the log.
+  local name
+  for name in $(sed -nE 's/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+\*\*\*.*/\2/p' "$log" | sort -u); do
+    grep -qE "Test +#[0-9]+: $name \.+ +Passed" "$log" && second_tries+=("$name ($(basename "$dir"))")
+  done
+  return "$status"
 }
+
+second_tries=()
+say_second_tries() {
+  if ((${#second_tries[@]})); then
+    echo "Passed only on a second try: ${second_tries[*]}"
+  else
+    echo "Every test passed at its first try."
+  fi
+}
+trap say_second_tries EXIT
 
 # The end-to-end tests and the recorded games drive the players' own build here.
 BRIXOL_GAME_EXE="$root/build/brixol" run_suite "$root/build-tests"

@@ -1,7 +1,9 @@
 // Brixol in the browser. The page turns its address into a command line (?check=PATH is
 // --check PATH, ?replay=PATH is --replay PATH, the player's files are --data-dir /brixol)
-// and this does what main.cpp does with it, through the same functions, on the browser's
-// back end. The page hears how it ended.
+// and this does with it what main.cpp does, through the same sessions, option table and
+// data folder, on the browser's back end. The page hears how it ended.
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -10,48 +12,58 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "platform/runtime.h"
 #include "platform/web_backend.h"
 #include "platform/web_files.h"
-#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
+#include "shell/game_session.h"
 #include "shell/replay_check.h"
+#include "shell/replay_session.h"
 
 namespace {
 
-// Shows a recorded game until the viewer closes it, as main.cpp does.
+// The data folder the command line asks for (the browser has no XDG_DATA_HOME or HOME).
+std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
+  return brixol::DataFolderFor(commandLine, nullptr, nullptr);
+}
+
+// Shows a recorded game in the main window until the viewer closes it, as main.cpp does.
 int WatchRecording(const brixol::CommandLine& commandLine) {
   const auto web = [] { return std::make_unique<plat::Runtime>(plat::MakeWebBackend()); };
   return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, web, commandLine.scale, commandLine.speed,
-                                   [](brixol::App& app, const records::Recording&) {
+                                   DataFolderAsked(commandLine),
+                                   [](brixol::ReplaySession& session, const records::Recording&) {
                                      try {
-                                       app.PlayReplay();
+                                       session.Play();
                                      } catch (const plat::ProgramEnd&) {
                                        return 0;  // the viewer closed the window
                                      }
-                                     app.rt.Run();
+                                     session.rt.Run();
                                      return 0;
                                    });
 }
 
+// The data folder lives in IndexedDB: what the browser kept there is read back before the
+// folder is made and handed on. When the browser keeps nothing, nothing is saved.
+brixol::DataFolder KeptDataFolder(const std::string& asked) {
+  if (asked.empty()) return brixol::MakeDataFolder(asked);
+  const std::string problem = plat::KeepFilesInBrowser(asked);
+  if (!problem.empty()) return {{}, problem};
+  return brixol::MakeDataFolder(asked);
+}
+
 int Play(const brixol::CommandLine& commandLine) {
   plat::Runtime rt(plat::MakeWebBackend());
-  std::string folderProblem;
-  const std::string folder = brixol::DataFolderFor(commandLine, nullptr, nullptr);
-  if (!folder.empty()) {
-    folderProblem = plat::KeepFilesInBrowser(folder);
-    if (folderProblem.empty()) folderProblem = brixol::EnterDataFolder(folder);
-    if (!folderProblem.empty()) std::cerr << "brixol: " << folderProblem << "\n";
-  }
-  brixol::AppOptions options;
-  options.dataFolderProblem = folderProblem;
+  const brixol::DataFolder folder = KeptDataFolder(DataFolderAsked(commandLine));
+  if (!folder.problem.empty()) std::cerr << "brixol: " << folder.problem << "\n";
+  brixol::GameOptions options;
+  options.dataFolder = folder.path;
+  options.dataFolderProblem = folder.problem;
   options.seed = std::random_device{}();
   options.scale = commandLine.scale;
-  brixol::App app(rt, options);
-  if (!app.Startup()) {
+  brixol::GameSession session(rt, options);
+  if (!session.Startup()) {
     if (!rt.Ended()) plat::ShowPageNote("Brixol is already running in another tab of this browser.");
     return 0;
   }
@@ -62,10 +74,9 @@ int Play(const brixol::CommandLine& commandLine) {
 int Run(const brixol::CommandLine& commandLine) {
   using Action = brixol::CommandLine::Action;
   if (commandLine.action == Action::Check) return brixol::CheckRecordingFile(commandLine.recordingFile, std::cout, std::cerr);
+  if (commandLine.action != Action::Play && commandLine.action != Action::Watch) return brixol::Answer(commandLine);
   try {
-    if (commandLine.action == Action::Watch) return WatchRecording(commandLine);
-    if (commandLine.action != Action::Play) return brixol::Answer(commandLine);
-    return Play(commandLine);
+    return commandLine.action == Action::Watch ? WatchRecording(commandLine) : Play(commandLine);
   } catch (const std::exception& e) {
     std::cerr << "brixol: " << e.what() << "\n";
     return 1;

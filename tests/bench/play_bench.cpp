@@ -5,7 +5,7 @@
 // The script is a small player that looks at the well about once a display frame (every
 // 16 meetings with the window system) and, on each new piece it sees, picks the turn and the column that
 // leave the flattest well, presses the turn and move keys, then lets the piece fall by
-// itself, holds the speed-down key, or drops it, in turn. It stops playing after a fixed
+// itself, holds the soft-drop key, or drops it, in turn. It stops playing after a fixed
 // number of pieces and the game then runs out by itself.
 //
 // The same game is played several times from a fresh start; the benchmark prints the
@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {
@@ -43,18 +43,18 @@ Result PlayOnce() {
   Result result;
   int32_t lastSprite = -1;
   const auto look = [&h, &result, &lastSprite] {
-    Game& g = h.g;
-    if (!g.GameOver && !g.Landing && g.PieceSprites[1] != lastSprite) {
-      lastSprite = g.PieceSprites[1];
-      h.KeyUp(h.f, kKeySpeedDown, h.rt.Passes());  // the last piece's held key
+    const GameState& s = h.state;
+    if (!s.GameOver && !s.Landing && s.PieceSprites[1] != lastSprite) {
+      lastSprite = s.PieceSprites[1];
+      h.KeyUp(h.mainWindow, kKeySoftDrop, h.rt.Passes());  // the last piece's held key
       if (result.played < kPiecesPlayed) {
         const int n = ++result.played;
-        const Choice choice = Choose(WellOf(g), h.PieceCells());
-        for (int t = 0; t < choice.turns; ++t) h.KeyDown(h.f, kKeyTurnRight, h.rt.Passes());
+        const Choice choice = Choose(WellOf(s), h.PieceCells());
+        for (int t = 0; t < choice.turns; ++t) h.KeyDown(h.mainWindow, kKeyTurnRight, h.rt.Passes());
         for (int s = 0; s < std::abs(choice.shift); ++s)
-          h.KeyDown(h.f, choice.shift > 0 ? kKeyRight : kKeyLeft, h.rt.Passes());
-        if (n % 3 == 1) h.KeyDown(h.f, kKeySpeedDown, h.rt.Passes());
-        if (n % 3 == 2) h.KeyDown(h.f, kKeyVerySpeedDown, h.rt.Passes());
+          h.KeyDown(h.mainWindow, choice.shift > 0 ? kKeyRight : kKeyLeft, h.rt.Passes());
+        if (n % 3 == 1) h.KeyDown(h.mainWindow, kKeySoftDrop, h.rt.Passes());
+        if (n % 3 == 2) h.KeyDown(h.mainWindow, kKeyHardDrop, h.rt.Passes());
       }
     }
     return true;
@@ -62,17 +62,17 @@ Result PlayOnce() {
 
   const uint64_t passesBefore = h.rt.Passes(), meetingsBefore = h.rt.Meetings();
   const auto start = std::chrono::steady_clock::now();
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   LookEachFrame(h, look);
   h.Run();
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   result.passes = static_cast<double>(h.rt.Passes() - passesBefore);
   result.meetings = h.rt.Meetings() - meetingsBefore;
-  result.landings = h.g.Landings();
-  result.lines = h.f.linesCounter.Caption();
-  result.points = h.f.pointsCounter.Caption();
-  result.ended = h.g.GameOver;
+  result.landings = h.game.Landings();
+  result.lines = h.mainWindow.linesCounter.Caption();
+  result.points = h.mainWindow.pointsCounter.Caption();
+  result.ended = h.game.Over();
   return result;
 }
 

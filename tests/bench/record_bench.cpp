@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "records/recording.h"
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {
@@ -28,8 +28,8 @@ struct Run {
 
 Run PlayOnce(bool record) {
   Harness h(kCount, kSeed);
-  if (!record) h.g.PlayBegins = nullptr;  // the recorder never begins: every input is dropped
-  h.Click(h.f.newButtonHotArea);
+  if (!record) h.game.PlayBegins = nullptr;  // the recorder never begins: every input is dropped
+  h.Click(h.mainWindow.newButtonHotArea);
   SteerGame(h, {.pieces = 300, .pauseEvery = 50, .padEvery = 9});
   const uint64_t passesBefore = h.rt.Passes();
   const auto start = std::chrono::steady_clock::now();
@@ -37,10 +37,10 @@ Run PlayOnce(bool record) {
   Run run;
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.gameSeconds = static_cast<double>(h.rt.Passes() - passesBefore) / (5.0 * kCount);
-  run.pieces = h.g.Landings();
+  run.pieces = h.game.Landings();
   if (record) {
-    h.app->recorder.Finish(records::GameResult::Ending::Quit);
-    run.recording = h.app->recorder.Last();
+    h.session->recorder.Finish(records::GameResult::Ending::Quit, h.mainWindow.nameBox.Text());
+    run.recording = h.session->recorder.Last();
   }
   return run;
 }

@@ -93,6 +93,26 @@ count=$(sed -n 's/^calibration \([0-9]*\).*/\1/p' "$folder/last.replay" 2>/dev/n
 check "and the count is not 0 (calibration ${count:-missing})" test "${count:-0}" -gt 0
 rm -rf "$folder"
 
+# --- With --data-dir, started from another folder: the game never leaves the folder it was
+# started from and writes nothing there; its files and its recorded game go to the data
+# folder, made for the player alone.
+folder=$(mktemp -d)
+mkdir "$folder/start"
+(cd "$folder/start" && exec "$game" --data-dir ../data >"$folder/.out" 2>"$folder/.err") &
+PID=$!
+main=$(main_window)
+check "--data-dir from another folder: the game starts" test -n "$main"
+check "--data-dir from another folder: the game's working folder stays where it started" \
+  test "$(readlink "/proc/$PID/cwd")" = "$folder/start"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_at $((X + 42)) $((Y + 402))  # the new game button
+kill -TERM "$PID"; wait "$PID"
+check "--data-dir from another folder: nothing is written where it started" test -z "$(ls -A "$folder/start")"
+check "--data-dir from another folder: the files and the game are kept in the data folder" \
+  test -s "$folder/data/keys.brx" -a -s "$folder/data/sco.brx" -a -s "$folder/data/last.replay"
+check "--data-dir from another folder: the data folder is the player's alone" test "$(stat -c %a "$folder/data")" = 700
+rm -rf "$folder"
+
 # --- A second copy says why it ends.
 folder=$(mktemp -d)
 launch "$folder" env

@@ -21,8 +21,8 @@
 
 #include "records/recording.h"
 #include "shell/game_recorder.h"
-#include "tests/harness.h"
-#include "tests/steering.h"
+#include "tests/support/harness.h"
+#include "tests/support/steering.h"
 
 namespace brixol::test {
 namespace {
@@ -39,7 +39,7 @@ void Require(bool ok, const std::string& what) {
 void Keep(const records::Recording& recording, const std::string& name) {
   std::string error;
   const std::filesystem::path path = outFolder / name;
-  if (!records::SaveRecording(path, recording, error)) {
+  if (!records::SaveRecording(outFolder, name, recording, error)) {
     Require(false, error);
     return;
   }
@@ -55,13 +55,13 @@ bool RecordLongGame(uint64_t seed) {
   Harness h(kCount, seed);
   std::vector<records::Recording> finished;
   CollectFinished(h, finished);
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   const auto steered = SteerGame(h, {.pieces = 300, .pauseEvery = 50, .padEvery = 9});
   h.Run();
   if (*steered < 300) return false;
-  Require(h.g.GameOver && h.f.nameBox.Visible(), "the long game did not reach the table");
-  h.Type(h.f, "ROBOT");
-  h.KeyDown(h.f, 13);
+  Require(h.game.Over() && h.mainWindow.nameBox.Visible(), "the long game did not reach the table");
+  h.Type(h.mainWindow, "ROBOT");
+  h.KeyDown(h.mainWindow, 13);
   h.Run();
   Require(!finished.empty(), "the long game was not kept");
   if (finished.empty()) return true;
@@ -91,11 +91,11 @@ void RecordAllBars() {
   CollectFinished(h, finished);
 
   // A game left alone tops out; then the gesture on the game-over tiles.
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   h.Run();
-  h.Click(h.f.gameOverTiles[94], 5, 5, plat::kLeftButton, plat::kShiftMask);
+  h.Click(h.mainWindow.gameOverTiles[94], 5, 5, plat::kLeftButton, plat::kShiftMask);
   h.Run();
-  Require(h.g.AllBars, "the gesture did not turn every piece into a bar");
+  Require(h.state.AllBars, "the gesture did not turn every piece into a bar");
 
   const std::vector<Bar> bars = {
       // Four rows at once: nine bars upright.
@@ -116,54 +116,54 @@ void RecordAllBars() {
   auto clears = std::make_shared<std::set<int>>();
   auto gapped = std::make_shared<bool>(false);
   const auto look = [&h, bars, placed, lastSprite, lastLanding, clears, gapped] {
-    Game& g = h.g;
+    const GameState& s = h.state;
     const uint64_t now = h.rt.Passes();
-    if (g.Landing && g.Landings() != *lastLanding) {  // a bar has just locked: which rows are full?
-      *lastLanding = g.Landings();
+    if (s.Landing && h.game.Landings() != *lastLanding) {  // a bar has just locked: which rows are full?
+      *lastLanding = h.game.Landings();
       std::vector<int> full;
       for (int r = 1; r <= 17; ++r) {
         bool isFull = true;
-        for (int c = 1; c <= 9; ++c) isFull = isFull && g.Grid(c, r) == 1;
+        for (int c = 1; c <= 9; ++c) isFull = isFull && s.Grid(c, r) == 1;
         if (isFull) full.push_back(r);
       }
       if (!full.empty()) clears->insert(static_cast<int>(full.size()));
       if (full.size() >= 2 && full.back() - full.front() + 1 != static_cast<int>(full.size())) *gapped = true;
     }
-    if (!g.GameOver && !g.Landing && g.PieceSprites[1] != *lastSprite) {
-      *lastSprite = g.PieceSprites[1];
+    if (!s.GameOver && !s.Landing && s.PieceSprites[1] != *lastSprite) {
+      *lastSprite = s.PieceSprites[1];
       if (*placed < bars.size()) {
         const Bar& bar = bars[(*placed)++];
-        if (bar.lying) h.KeyDown(h.f, kKeyTurnRight, now);  // lies over columns 3 to 6
+        if (bar.lying) h.KeyDown(h.mainWindow, kKeyTurnRight, now);  // lies over columns 3 to 6
         const int step = bar.lying ? bar.column - 3 : bar.column - 5;
-        for (int s = 0; s < std::abs(step); ++s) h.KeyDown(h.f, step > 0 ? kKeyRight : kKeyLeft, now);
-        if (bar.turnAtWall) h.KeyDown(h.f, bar.column == 1 ? kKeyTurnLeft : kKeyTurnRight, now);
-        h.KeyDown(h.f, kKeyVerySpeedDown, now);
+        for (int s = 0; s < std::abs(step); ++s) h.KeyDown(h.mainWindow, step > 0 ? kKeyRight : kKeyLeft, now);
+        if (bar.turnAtWall) h.KeyDown(h.mainWindow, bar.column == 1 ? kKeyTurnLeft : kKeyTurnRight, now);
+        h.KeyDown(h.mainWindow, kKeyHardDrop, now);
       } else {
         // A new game asked for during play; a key in the same moment goes to the new game.
         Require(*clears == std::set<int>{1, 2, 3, 4}, "the bars did not clear one to four rows");
         Require(*gapped, "the bars did not clear two rows with one between");
-        h.Click(h.f.newButtonHotArea, 5, 5, plat::kLeftButton, 0, now);
-        h.KeyDown(h.f, kKeyLeft, now);
-        h.KeyUp(h.f, kKeyLeft, now);
+        h.Click(h.mainWindow.newButtonHotArea, 5, 5, plat::kLeftButton, 0, now);
+        h.KeyDown(h.mainWindow, kKeyLeft, now);
+        h.KeyUp(h.mainWindow, kKeyLeft, now);
         SteerGame(h, {.pieces = 6});
-        const uint64_t landed = g.Landings();
-        h.When([&h, landed] { return h.g.Landings() >= landed + 6; }, [&h] { h.app->QuitGame(); });
+        const uint64_t landed = h.game.Landings();
+        h.When([&h, landed] { return h.game.Landings() >= landed + 6; }, [&h] { h.session->QuitGame(); });
         return false;
       }
     }
     return true;
   };
-  h.Click(h.f.newButtonHotArea);
+  h.Click(h.mainWindow.newButtonHotArea);
   LookEachFrame(h, look);
   h.Run();
 
   Require(finished.size() == 2, "the bar games were not kept");
-  Require(h.app->recorder.Last().result.ending == records::GameResult::Ending::Quit, "the last game was not left");
+  Require(h.session->recorder.Last().result.ending == records::GameResult::Ending::Quit, "the last game was not left");
   if (finished.size() != 2) return;
   Require(finished[1].result.fourRowClears == "1" && finished[1].result.lines == "12", "the bars cleared other rows");
   Keep(finished[0], "topout-gesture.replay");
   Keep(finished[1], "all-bars-restart.replay");
-  Keep(h.app->recorder.Last(), "after-restart-quit.replay");
+  Keep(h.session->recorder.Last(), "after-restart-quit.replay");
 }
 
 }  // namespace

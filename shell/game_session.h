@@ -1,0 +1,80 @@
+// One run of the game as a player plays it: the windows, the game, its recorder, the
+// player's files, and the handlers that join them.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "calibration/measure_speed.h"
+#include "platform/instance_lock.h"
+#include "platform/runtime.h"
+#include "play/game.h"
+#include "records/key_bindings.h"
+#include "records/recording.h"
+#include "shell/game_recorder.h"
+#include "shell/windows.h"
+
+namespace brixol {
+
+struct GameOptions {
+  uint64_t seed = 1;
+  // The lock that keeps a second copy from starting; empty: no lock (tests).
+  std::string instanceLock = "brixol";
+  // The start-up measurement; tests put a fixed count here.
+  std::function<uint64_t(SpeedWindow&, plat::Runtime&)> measure;
+  // Every window shows this many times larger (1 to 4); 0: the display decides.
+  int scale = 0;
+  // The data folder: where the data files (records/data_files.h) are kept and the
+  // player's own sounds are found. Messages name it as given; the game is given an
+  // absolute path. Empty: the working folder (tests).
+  std::filesystem::path dataFolder;
+  // Set when the folder for the files could not be made or used: what the player is
+  // told. No file is then read or written; the game plays with the defaults.
+  std::string dataFolderProblem;
+};
+
+class GameSession {
+ public:
+  GameSession(plat::Runtime& rt, GameOptions options);
+
+  // The start-up sequence, then the main window shows. False when another copy of the
+  // game is running (nothing was shown, read or written) or when the player ended the
+  // game during the start-up measurement (nothing was read or written).
+  bool Startup();
+  // Saves the table and the bindings, then ends the program.
+  [[noreturn]] void QuitGame();
+  // Each saves its file, unless the file was there but could not be read at start-up.
+  // False when a save was tried and failed (the old file stays).
+  bool SaveTable();
+  bool SaveKeys();
+
+  plat::Runtime& rt;
+  Windows windows;
+  // The player's bindings: the key dialog edits them, the key file keeps them, and the game
+  // plays them from the moment the dialog closes.
+  records::KeyBindings keys;
+  Game game;
+  GameRecorder recorder;
+
+ private:
+  void UseCalibration(uint64_t count);
+  void WireMainWindow();
+  void WireRecorder();
+  // The game being recorded is left with `ending` (a new game, the program's end): its
+  // recording is complete and kept as the last game.
+  void KeepLastGame(records::GameResult::Ending ending);
+  // An input from the player: recorded, then handed to the game.
+  void Act(records::RecordedInput input);
+  // After a failed save during play: the player hears once that nothing can be kept.
+  void TellSavesFail();
+
+  GameOptions options_;
+  plat::InstanceLock lock_;
+  bool started_ = false;
+  bool keysWritable_ = true, tableWritable_ = true;
+  bool toldSavesFail_ = false;
+  uint64_t calibrationCount_ = 0;
+};
+
+}  // namespace brixol

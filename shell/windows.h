@@ -1,0 +1,32 @@
+// The windows that the game and the replay viewer both show: the main window with its
+// title bar, the about box, the key dialog and the speed window, and the one drag that
+// moves whichever of them is dragged.
+#pragma once
+#include <functional>
+
+#include "calibration/speed_window.h"
+#include "platform/runtime.h"
+#include "shell/about_box.h"
+#include "shell/key_dialog.h"
+#include "shell/main_window.h"
+#include "shell/window_drag.h"
+
+namespace brixol {
+
+class Windows {
+ public:
+  // `scale`: every window shows this many times larger (1 to 4); 0: the display decides.
+  Windows(plat::Runtime& rt, int scale);
+
+  // The title bar drags the main window; a double click on it and the minimize button
+  // minimize it; the close button calls `close`.
+  void WireTitleBar(std::function<void()> close);
+
+  DragState drag;  // one drag at a time, whichever window it moves
+  MainWindow mainWindow;
+  AboutBox aboutBox;
+  SpeedWindow speedWindow;
+  KeyDialog keyDialog;
+};
+
+}  // namespace brixol
