@@ -34,12 +34,7 @@ int WatchRecording(const brixol::CommandLine& commandLine) {
   return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, web, commandLine.scale, commandLine.speed,
                                    DataFolderAsked(commandLine),
                                    [](brixol::ReplaySession& session, const records::Recording&) {
-                                     try {
-                                       session.Play();
-                                     } catch (const plat::ProgramEnd&) {
-                                       return 0;  // the viewer closed the window
-                                     }
-                                     session.rt.Run();
+                                     session.Watch();
                                      return 0;
                                    });
 }
