@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ void brixol_web_restore_window(int id);
 void brixol_web_raise_window(int id);
 void brixol_web_present(int id, const uint32_t* pixels, int width, int height, const int* rects, int count);
 int brixol_web_poll(int* fields, char* text, int size);
+int brixol_web_layout_character(const char* code);
 void brixol_web_wait(double milliseconds, int wakeOnEvent);
 void brixol_web_message_box(const char* title, const char* text);
 void brixol_web_play_sound(const int16_t* samples, int count, int rate);
@@ -51,6 +53,11 @@ enum PageEvent : int {
 
 // Where each field of an event lies in the block the page fills.
 enum Field { kKind, kWindow, kX, kY, kButton, kClicks, kShift, kScreenX, kScreenY, kFieldCount };
+
+// What the page knows the keyboard's layout puts on a key without Shift (0: not known).
+char32_t LayoutCharacter(std::string_view code) {
+  return static_cast<char32_t>(brixol_web_layout_character(std::string(code).c_str()));
+}
 
 class WebBackend final : public Backend {
  public:
@@ -156,7 +163,7 @@ class WebBackend final : public Backend {
     return std::nullopt;
   }
 
-  static std::optional<RawEvent> Translate(const int* f, const char* text) {
+  std::optional<RawEvent> Translate(const int* f, const char* text) {
     using K = RawEvent::Kind;
     RawEvent e;
     e.window = f[kWindow];
@@ -174,9 +181,9 @@ class WebBackend final : public Backend {
         // "code\nkey", as the page's KeyboardEvent gave them.
         const std::string both = text;
         const size_t cut = both.find('\n');
-        e.key = VirtualKeyFromDom(both.substr(0, cut), cut == std::string::npos ? "" : both.substr(cut + 1));
-        if (e.key == 0) return std::nullopt;
         e.kind = f[kKind] == kPageKeyDown ? K::KeyDown : K::KeyUp;
+        e.key = KeyCode(both.substr(0, cut), cut == std::string::npos ? "" : both.substr(cut + 1), e.kind == K::KeyDown);
+        if (e.key == 0) return std::nullopt;
         return e;
       }
       case kPageText:
@@ -200,7 +207,24 @@ class WebBackend final : public Backend {
     return e;
   }
 
+  // The code of a key going down or up. A key lets go with the code it went down with,
+  // whatever Shift or the page's knowledge of the layout did in between.
+  int KeyCode(const std::string& code, std::string_view key, bool down) {
+    if (!down) {
+      const auto held = heldKeys_.find(code);
+      if (held != heldKeys_.end()) {
+        const int virtualKey = held->second;
+        heldKeys_.erase(held);
+        return virtualKey;
+      }
+    }
+    const int virtualKey = VirtualKeyFromDom(code, key, LayoutCharacter);
+    if (down && virtualKey != 0) heldKeys_[code] = virtualKey;
+    return virtualKey;
+  }
+
   std::unique_ptr<TextRenderer> text_;
+  std::map<std::string, int> heldKeys_;  // each key held, by its KeyboardEvent.code
   std::vector<int> windows_;
   int nextId_ = 1;
   int scale_ = 1;

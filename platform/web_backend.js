@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
     heldPaste: null,
     channel: null,
     soonJobs: [],
+    layout: {},       // what the keyboard's layout puts on a key without Shift, by its code
 
     // Runs fn on the page's next turn, without the delay a timer of 0 gets.
     soon: function(fn) {
@@ -137,8 +138,16 @@ mergeInto(LibraryManager.library, {
       BrixolDesk.audio.suspend();  // until the first cue
     },
 
+    // Keys pressed with no modifier teach the page the layout, over what the browser said.
+    learnLayout: function(e) {
+      var plain = !e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey &&
+                  !(e.getModifierState && e.getModifierState('AltGraph'));
+      if (plain && e.code && Array.from(e.key || '').length === 1) BrixolDesk.layout[e.code] = e.key;
+    },
+
     keyEvent: function(e, down) {
       if (BrixolDesk.modal) return;
+      if (down) BrixolDesk.learnLayout(e);
       BrixolDesk.gesture();
       var id = BrixolDesk.focused;
       if (!id) return;
@@ -192,6 +201,12 @@ mergeInto(LibraryManager.library, {
         BrixolDesk.releasePaste();
       });
       window.addEventListener('pointerdown', BrixolDesk.gesture);
+      // The browser's own map of the layout, where it has one (a press teaches the rest).
+      if (navigator.keyboard && navigator.keyboard.getLayoutMap) {
+        navigator.keyboard.getLayoutMap().then(function(map) {
+          map.forEach(function(key, code) { if (!(code in BrixolDesk.layout)) BrixolDesk.layout[code] = key; });
+        }).catch(function() {});
+      }
       // A hidden tab or another window taking the keyboard is a lost focus, as on the desktop.
       document.addEventListener('visibilitychange', BrixolDesk.pageFocus);
       window.addEventListener('blur', BrixolDesk.pageFocus);
@@ -359,6 +374,12 @@ mergeInto(LibraryManager.library, {
 
   // Gives the page its turn: for ms milliseconds (negative: no limit), or until an event
   // comes when wakeOnEvent.
+  brixol_web_layout_character__deps: ['$BrixolDesk'],
+  brixol_web_layout_character: function(code) {
+    var key = BrixolDesk.layout[UTF8ToString(code)];
+    return key && Array.from(key).length === 1 ? key.codePointAt(0) : 0;
+  },
+
   brixol_web_wait__deps: ['$BrixolDesk'],
   brixol_web_wait: function(ms, wakeOnEvent) {
     return Asyncify.handleSleep(function(wakeUp) {

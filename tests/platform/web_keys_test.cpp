@@ -1,8 +1,10 @@
-// The browser's keys: KeyboardEvent.code and .key to the Windows virtual-key codes the
-// desktop gives the same keys.
+// The browser's keys: KeyboardEvent.code and .key, read through the table of keys, give the
+// Windows virtual-key codes the desktop gives the same keys on the same layout.
 #include "platform/web_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace {
 
@@ -41,6 +43,31 @@ TEST(WebKeys, EachKeyHasTheDesktopsCode) {
   };
   for (const KeyCase& c : cases)
     EXPECT_EQ(plat::VirtualKeyFromDom(c.code, c.key), c.want) << c.code << " " << c.key;
+}
+
+// What the page knows of two layouts without Shift, by KeyboardEvent.code.
+char32_t French(std::string_view code) {
+  if (code == "KeyQ") return 'a';
+  if (code == "KeyM") return ',';
+  if (code == "Semicolon") return 'm';
+  if (code == "Comma") return ';';
+  return 0;
+}
+char32_t Dvorak(std::string_view code) {
+  if (code == "KeyW") return ',';
+  if (code == "Comma") return 'w';
+  return 0;
+}
+
+// A press with Shift gives another character; the layout the page knows says what the key
+// gives without it, so a key keeps one code whether Shift is held or not.
+TEST(WebKeys, TheLayoutThePageKnowsGoesBeforeWhatThePressGives) {
+  EXPECT_EQ(plat::VirtualKeyFromDom("KeyQ", "A", French), 'A');
+  EXPECT_EQ(plat::VirtualKeyFromDom("KeyM", "?", French), 223);       // "," where other layouts have M
+  EXPECT_EQ(plat::VirtualKeyFromDom("Semicolon", "M", French), 'M');
+  EXPECT_EQ(plat::VirtualKeyFromDom("KeyW", "<", Dvorak), 188);       // "," takes the code its US key leaves free
+  EXPECT_EQ(plat::VirtualKeyFromDom("KeyW", ",", nullptr), 223);      // unknown: the layout's own key
+  EXPECT_EQ(plat::VirtualKeyFromDom("ArrowLeft", "ArrowLeft", French), 37);
 }
 
 }  // namespace
