@@ -10,7 +10,7 @@
 platform_levels=(
   # the services
   "errors float_chars font picture canvas cp1252 convert wrap_lines text_file clock random instance_lock assets background_jobs"
-  "backend key_table sound_file sound_beep cues"  # the back-end interface, the keys and the sounds it carries
+  "backend key_table pad_state sound_file sound_beep cues"  # the back-end interface and what it carries: keys, controllers, sounds
   "controls"                           # controls and the containers that hold them
   "picture_box control_array placement"
   "form"                               # windows, and the host they are given
