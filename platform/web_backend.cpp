@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/pad_state.h"
 #include "platform/web_keys.h"
 #include "platform/web_text.h"
 
@@ -49,10 +51,24 @@ enum PageEvent : int {
   kPageMouseDown = 1, kPageMouseUp, kPageMouseMove, kPageKeyDown, kPageKeyUp, kPageText,
   kPageClose, kPageQuit, kPageMinimized, kPageRestored, kPageMoved, kPageExposed,
   kPageFocusGained, kPageFocusLost,
+  kPagePad,      // a controller's buttons or stick changed: window is its index, button
+                 // its buttons (bit i: the standard layout's button i), x and y its stick
+  kPagePadGone,  // a controller went away: window is its index
 };
 
 // Where each field of an event lies in the block the page fills.
 enum Field { kKind, kWindow, kX, kY, kButton, kClicks, kShift, kScreenX, kScreenY, kFieldCount };
+
+// The buttons of a controller in the browser's standard layout that the game reads, by
+// their number there.
+struct StandardButton {
+  int index;
+  PadButton button;
+};
+constexpr StandardButton kStandardButtons[] = {
+    {0, PadButton::South}, {1, PadButton::East},  {3, PadButton::North}, {9, PadButton::Start},
+    {12, PadButton::Up},   {13, PadButton::Down}, {14, PadButton::Left}, {15, PadButton::Right},
+};
 
 // What the page knows the keyboard's layout puts on a key without Shift (0: not known).
 char32_t LayoutCharacter(std::string_view code) {
@@ -62,7 +78,8 @@ char32_t LayoutCharacter(std::string_view code) {
 class WebBackend final : public Backend {
  public:
   WebBackend()
-      : text_(MakeStbTextRenderer("/fonts/LiberationSans-Regular.ttf", "/fonts/LiberationSans-Bold.ttf")) {
+      : text_(MakeStbTextRenderer("/fonts/LiberationSans-Regular.ttf", "/fonts/LiberationSans-Bold.ttf")),
+        pads_(pending_, [this] { return Now(); }) {
     brixol_web_open();
     lastTurn_ = Now();
   }
@@ -120,6 +137,11 @@ class WebBackend final : public Backend {
 
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override {
     if (auto e = Next()) return e;
+    // A held side of a controller repeats: the wait ends in time for it.
+    if (const std::optional<double> repeatAt = pads_.NextRepeat()) {
+      const double untilRepeat = std::max(0.0, *repeatAt - Now());
+      if (timeoutSeconds < 0 || untilRepeat < timeoutSeconds) timeoutSeconds = untilRepeat;
+    }
     Wait(timeoutSeconds < 0 ? -1 : timeoutSeconds * 1000, true);
     return Next();
   }
@@ -128,7 +150,11 @@ class WebBackend final : public Backend {
   void SleepUntil(double when) override { Wait(std::max(0.0, (when - Now()) * 1000), false); }
   double RefreshInterval() override { return brixol_web_refresh_interval(); }
   bool WaitsForEvents() const override { return true; }
-  void WaitForEvent(double until) override { Wait(std::max(0.0, (until - Now()) * 1000), true); }
+  void WaitForEvent(double until) override {
+    if (!pending_.empty()) return;
+    if (const std::optional<double> repeatAt = pads_.NextRepeat()) until = std::min(until, *repeatAt);
+    Wait(std::max(0.0, (until - Now()) * 1000), true);
+  }
 
   void MessageBox(int, const std::string& title, const std::string& text) override {
     brixol_web_message_box(title.c_str(), text.c_str());
@@ -153,14 +179,18 @@ class WebBackend final : public Backend {
     lastTurn_ = Now();
   }
 
-  // The next queued event the layer has a use for.
+  // The next event the layer has a use for: one made here, one the page queued, else a
+  // controller's repeat that has fallen due.
   std::optional<RawEvent> Next() {
     int f[kFieldCount] = {};
     std::vector<char> text(256);
-    while (brixol_web_poll(f, text.data(), static_cast<int>(text.size())) != 0) {
+    while (pending_.empty() && brixol_web_poll(f, text.data(), static_cast<int>(text.size())) != 0) {
       if (auto e = Translate(f, text.data())) return e;
     }
-    return std::nullopt;
+    if (pending_.empty()) return pads_.Repeat();
+    RawEvent out = pending_.front();
+    pending_.pop_front();
+    return out;
   }
 
   std::optional<RawEvent> Translate(const int* f, const char* text) {
@@ -198,6 +228,14 @@ class WebBackend final : public Backend {
       case kPageExposed: e.kind = K::Exposed; return e;
       case kPageFocusGained: e.kind = K::FocusGained; return e;
       case kPageFocusLost: e.kind = K::FocusLost; return e;
+      case kPagePad:
+        for (const StandardButton& b : kStandardButtons) pads_.Button(f[kWindow], b.button, (f[kButton] >> b.index) & 1);
+        pads_.Stick(f[kWindow], StickAxis::X, f[kX]);
+        pads_.Stick(f[kWindow], StickAxis::Y, f[kY]);
+        return std::nullopt;  // what changed waits in pending_
+      case kPagePadGone:
+        pads_.Remove(f[kWindow]);
+        return std::nullopt;
       default: return std::nullopt;
     }
     // Pointer events carry the pointer's place on the page as well.
@@ -224,6 +262,8 @@ class WebBackend final : public Backend {
   }
 
   std::unique_ptr<TextRenderer> text_;
+  std::deque<RawEvent> pending_;  // events made here: the controllers' buttons
+  PadState pads_;
   std::map<std::string, int> heldKeys_;  // each key held, by its KeyboardEvent.code
   std::vector<int> windows_;
   int nextId_ = 1;

@@ -1,12 +1,13 @@
 // The page's side of the browser back end (platform/web_backend.cpp): the windows as
-// canvases on the page's desk, the page's events queued for the game, Web Audio, and the
-// minimal message box. Linked into the game with emcc --js-library.
+// canvases on the page's desk, the page's events queued for the game (game controllers'
+// too), Web Audio, and the minimal message box. Linked into the game with emcc --js-library.
 mergeInto(LibraryManager.library, {
   $BrixolDesk: {
     // The kinds of event, as web_backend.cpp numbers them.
     kind: {
       mouseDown: 1, mouseUp: 2, mouseMove: 3, keyDown: 4, keyUp: 5, text: 6, close: 7, quit: 8,
       minimized: 9, restored: 10, moved: 11, exposed: 12, focusGained: 13, focusLost: 14,
+      pad: 15, padGone: 16,
     },
     ready: false,
     desk: null,
@@ -29,6 +30,8 @@ mergeInto(LibraryManager.library, {
     channel: null,
     soonJobs: [],
     layout: {},       // what the keyboard's layout puts on a key without Shift, by its code
+    pads: {},         // each controller's last state, by its index
+    padsWatched: false,
 
     // Runs fn on the page's next turn, without the delay a timer of 0 gets.
     soon: function(fn) {
@@ -145,6 +148,35 @@ mergeInto(LibraryManager.library, {
       if (plain && e.code && Array.from(e.key || '').length === 1) BrixolDesk.layout[e.code] = e.key;
     },
 
+    // Controllers in the browser's standard layout, read once a frame while any is there
+    // (the browser sends no event for a button); a change of buttons or stick is queued.
+    watchPads: function() {
+      if (BrixolDesk.padsWatched) return;
+      BrixolDesk.padsWatched = true;
+      var look = function() {
+        var seen = {}, any = false;
+        Array.prototype.forEach.call(navigator.getGamepads ? navigator.getGamepads() : [], function(pad) {
+          if (!pad || !pad.connected || pad.mapping !== 'standard') return;
+          any = seen[pad.index] = true;
+          var buttons = 0;
+          pad.buttons.forEach(function(b, i) { if (i < 31 && b.pressed) buttons |= 1 << i; });
+          var axis = function(i) { return Math.round(Math.max(-1, Math.min(1, pad.axes[i] || 0)) * 32767); };
+          var now = {button: buttons, x: axis(0), y: axis(1)}, last = BrixolDesk.pads[pad.index];
+          if (last && last.button === now.button && last.x === now.x && last.y === now.y) return;
+          BrixolDesk.pads[pad.index] = now;
+          BrixolDesk.push(Object.assign({kind: BrixolDesk.kind.pad, window: pad.index}, now));
+        });
+        for (var index in BrixolDesk.pads) {
+          if (seen[index]) continue;
+          delete BrixolDesk.pads[index];
+          BrixolDesk.push({kind: BrixolDesk.kind.padGone, window: Number(index)});
+        }
+        BrixolDesk.padsWatched = any;
+        if (any) requestAnimationFrame(look);
+      };
+      look();
+    },
+
     keyEvent: function(e, down) {
       if (BrixolDesk.modal) return;
       if (down) BrixolDesk.learnLayout(e);
@@ -201,6 +233,7 @@ mergeInto(LibraryManager.library, {
         BrixolDesk.releasePaste();
       });
       window.addEventListener('pointerdown', BrixolDesk.gesture);
+      window.addEventListener('gamepadconnected', BrixolDesk.watchPads);
       // The browser's own map of the layout, where it has one (a press teaches the rest).
       if (navigator.keyboard && navigator.keyboard.getLayoutMap) {
         navigator.keyboard.getLayoutMap().then(function(map) {

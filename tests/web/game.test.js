@@ -1,5 +1,5 @@
-// The browser version in Debian's headless Chromium: the game is drawn, played with keys,
-// keeps its table across a reload, refuses a second tab and reads a damaged recording as
+// The browser version in Debian's headless Chromium: the game is drawn, played with keys
+// and a game controller, keeps its table across a reload, refuses a second tab and reads a damaged recording as
 // the desktop does. One browser, one profile: the steps follow on from each other.
 'use strict';
 const assert = require('assert');
@@ -16,6 +16,8 @@ function shape(cells) {
 }
 const leftmost = (cells) => Math.min(...cells.map((c) => c[1]));
 const isSquare = (cells) => shape(cells) === '0,0 0,1 1,0 1,1';
+// In the page: the pause overlay's light blocks show, where the bare well is dark.
+const overlayShown = () => Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120;
 
 describe('the game in the browser', () => {
   let chromium, page, empty;
@@ -83,6 +85,48 @@ describe('the game in the browser', () => {
     await screenshot(page, 'dropped');
   });
 
+  test('a game controller moves and drops a piece, and unplugging it pauses the game', async () => {
+    // A controller in the browser's standard layout, as navigator.getGamepads gives it.
+    await page.evaluate(() => {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, value: 0}));
+      window.testPad = {index: 0, connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0]};
+      navigator.getGamepads = () => [window.testPad];
+      window.dispatchEvent(new Event('gamepadconnected'));
+    });
+    // A button held for two of the page's frames (the page reads controllers once a frame).
+    const tap = (index) => page.evaluate((i) => new Promise((done) => {
+      testPad.buttons[i] = {pressed: true, value: 1};
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        testPad.buttons[i] = {pressed: false, value: 0};
+        done();
+      }));
+    }), index);
+    const floor = await page.evaluate((e) => brixolTest.filled(e).filter((c) => c[0] > 4), empty);
+    const piece = await until(page, 'the next piece comes', (e, lying) => {
+      const cells = brixolTest.own(e, lying);
+      return cells.length === 4 && cells.every((c) => c[0] <= 4) ? cells : false;
+    }, empty, floor);
+    await tap(15);  // the pad's right
+    const moved = await until(page, 'the pad\'s right moves the piece one column right', (e, lying, before) => {
+      const cells = brixolTest.own(e, lying);
+      const left = (cs) => Math.min(...cs.map((c) => c[1]));
+      return cells.length === 4 && brixolTest.shape(cells) === brixolTest.shape(before) &&
+             left(cells) === left(before) + 1 ? cells : false;
+    }, empty, floor, piece);
+    assert.strictEqual(leftmost(moved), leftmost(piece) + 1);
+    await tap(3);  // the north button drops
+    await until(page, {text: 'the north button drops the piece to the floor', within: 5000}, (e, lying, before) => {
+      const cells = brixolTest.own(e, lying).filter((c) => c[0] > 4);
+      const rests = cells.some((c) => c[0] === 17 || new Set(lying.map((l) => l.join())).has([c[0] + 1, c[1]].join()));
+      return cells.length === 4 && rests && brixolTest.shape(cells) === brixolTest.shape(before);
+    }, empty, floor, moved);
+    assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
+    await page.evaluate(() => { navigator.getGamepads = () => []; });
+    await until(page, 'unplugging the controller pauses the game', overlayShown);
+    await page.keyboard.press('p');
+    await until(page, 'P resumes it', () => !(Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120));
+  });
+
   test('a game tops out and a name enters the table', async () => {
     // Every piece dropped where it appears, until the name box opens at the game's end.
     for (let drops = 0; drops < 80; ++drops) {
@@ -129,8 +173,6 @@ describe('the game in the browser', () => {
   test('a second tab is refused, and hiding the game\'s tab pauses its game', async () => {
     await click(page, 'BRIXOL', 76, 412);  // NEW: a game runs
     await until(page, 'a piece falls', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
-    // The overlay's light blocks, where the bare well is dark.
-    const overlayShown = () => Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120;
     assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
     const second = await open(chromium.browser);
     await second.bringToFront();
