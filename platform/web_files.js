@@ -65,11 +65,14 @@ mergeInto(LibraryManager.library, {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
       } catch (e) {
-        setTimeout(function() { done('the browser gives no room for files (' + e + ')'); }, 0);
+        setTimeout(function() {
+          done('This browser gives the page no room for files (' + e + '): your high scores and keys will not be kept.');
+        }, 0);
         return;
       }
       FS.syncfs(true, function(error) {
-        done(error ? 'the browser keeps no files for this page (' + (error.message || error) + ')' : '');
+        done(error ? 'This browser keeps no files for this page (' + (error.message || error) +
+                     '): your high scores and keys will not be kept.' : '');
       });
     });
   },

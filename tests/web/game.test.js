@@ -206,4 +206,23 @@ describe('the game in the browser', () => {
     assert.match(note, /calibration/);
     await screenshot(page, 'damaged');
   });
+
+  test('where the browser keeps no files, the player is told once and plays on', async () => {
+    await page.close();  // its game has ended: the next page may run one
+    const bare = await open(chromium.browser, '', () => {
+      indexedDB.open = () => { throw new Error('no storage here'); };
+    });
+    const said = await until(bare, 'a message box says the files will not be kept', () => {
+      const box = document.querySelector('.message-box p');
+      return box ? box.textContent : false;
+    });
+    assert.match(said, /^This browser keeps no files for this page \(.*no storage here.*\): your high scores and keys will not be kept\.$/);
+    await screenshot(bare, 'no-files');
+    await bare.click('.message-box button');
+    await mainWindowShown(bare);
+    await click(bare, 'BRIXOL', 76, 412);  // NEW
+    await until(bare, 'a game runs', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
+    assert.strictEqual(await bare.evaluate(() => document.querySelectorAll('.message-box').length), 0, 'told once');
+    await bare.close();
+  });
 });

@@ -102,14 +102,16 @@ function pageHelpers() {
   };
 }
 
-// A page of the test site at `query`; its console lines are kept as they come.
-async function open(browser, query = '') {
+// A page of the test site at `query`; its console lines are kept as they come. `prepare`
+// runs in the page before anything of its own.
+async function open(browser, query = '', prepare = null) {
   const page = await browser.newPage();
   await page.setViewport({width: 1024, height: 768, deviceScaleFactor: 1});
   page.lines = [];
   page.on('console', (message) => page.lines.push({type: message.type(), text: message.text()}));
   page.on('pageerror', (error) => page.lines.push({type: 'pageerror', text: error.message}));
   await page.evaluateOnNewDocument(pageHelpers);
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.goto(new URL(query, site).href);
   return page;
 }
