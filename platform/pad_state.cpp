@@ -1,5 +1,6 @@
 #include "platform/pad_state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace plat {
@@ -77,9 +78,12 @@ std::optional<RawEvent> PadState::Repeat() {
   return out;
 }
 
-std::optional<double> PadState::NextRepeat() const {
-  if (sideHeld_ == 0) return std::nullopt;
-  return repeatAt_;
+double PadState::TimeoutBeforeRepeat(double timeoutSeconds) const {
+  if (sideHeld_ == 0) return timeoutSeconds;
+  const double untilRepeat = std::max(0.0, repeatAt_ - now_());
+  return timeoutSeconds < 0 ? untilRepeat : std::min(timeoutSeconds, untilRepeat);
 }
+
+double PadState::UntilRepeat(double until) const { return sideHeld_ == 0 ? until : std::min(until, repeatAt_); }
 
 }  // namespace plat

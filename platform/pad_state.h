@@ -27,9 +27,12 @@ class PadState {
   void Remove(int pad);
 
   // A held side of a pad repeats its PadDown like a held key: the repeat that has fallen
-  // due, and when the next one falls due (none while no side is held).
+  // due (none while no side is held).
   std::optional<RawEvent> Repeat();
-  std::optional<double> NextRepeat() const;
+  // A back end's wait ends in time for the next repeat: a wait of `timeoutSeconds`
+  // (negative: no limit), or until the clock reads `until`, cut short where one falls due.
+  double TimeoutBeforeRepeat(double timeoutSeconds) const;
+  double UntilRepeat(double until) const;
 
  private:
   struct Held {

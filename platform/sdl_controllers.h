@@ -25,10 +25,9 @@ class SdlControllers {
   // A controller's event: true when it queued events (what every controller holds
   // together changed, or one went away).
   bool Translate(const SDL_Event& e);
-  // A held side of a pad repeats its PadDown like a held key: the repeat that has fallen
-  // due, and when the next one falls due (none while no side is held).
+  // What the controllers hold; a held side repeats its PadDown like a held key.
+  const PadState& State() const { return state_; }
   std::optional<RawEvent> Repeat() { return state_.Repeat(); }
-  std::optional<double> NextRepeat() const { return state_.NextRepeat(); }
 
  private:
   void Add(int device);

@@ -138,10 +138,7 @@ class WebBackend final : public Backend {
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override {
     if (auto e = Next()) return e;
     // A held side of a controller repeats: the wait ends in time for it.
-    if (const std::optional<double> repeatAt = pads_.NextRepeat()) {
-      const double untilRepeat = std::max(0.0, *repeatAt - Now());
-      if (timeoutSeconds < 0 || untilRepeat < timeoutSeconds) timeoutSeconds = untilRepeat;
-    }
+    timeoutSeconds = pads_.TimeoutBeforeRepeat(timeoutSeconds);
     Wait(timeoutSeconds < 0 ? -1 : timeoutSeconds * 1000, true);
     return Next();
   }
@@ -152,8 +149,7 @@ class WebBackend final : public Backend {
   bool WaitsForEvents() const override { return true; }
   void WaitForEvent(double until) override {
     if (!pending_.empty()) return;
-    if (const std::optional<double> repeatAt = pads_.NextRepeat()) until = std::min(until, *repeatAt);
-    Wait(std::max(0.0, (until - Now()) * 1000), true);
+    Wait(std::max(0.0, (pads_.UntilRepeat(until) - Now()) * 1000), true);
   }
 
   void MessageBox(int, const std::string& title, const std::string& text) override {
