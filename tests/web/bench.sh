@@ -6,10 +6,6 @@
 #   bash tests/web/bench.sh [seconds per CPU round] [rounds]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-bash "$root/tools/install_deps.sh" --tests >&2
-source "$root/tools/web_build.sh"
 source "$root/tests/web/site.sh"
-build_web "$root"
-install_test_driver "$root"
-serve_test_site "$root"
+start_test_site "$root"
 BRIXOL_SITE_URL=$SITE_ADDRESS node "$root/tests/web/bench.js" "${1:-5}" "${2:-3}"

@@ -9,12 +9,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 game=${1:-$root/build/brixol}
 [[ -x "$game" ]] || { echo "the desktop game $game is missing: build it first (bash tools/play.sh --version)" >&2; exit 2; }
 
-bash "$root/tools/install_deps.sh" --tests >&2
-source "$root/tools/web_build.sh"
 source "$root/tests/web/site.sh"
-build_web "$root"
-install_test_driver "$root"
-serve_test_site "$root"
+start_test_site "$root"
 echo "The test site: $SITE_ADDRESS"
 
 # Screenshots of what the tests saw, to look at: build-web/test-shots/.

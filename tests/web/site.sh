@@ -1,6 +1,17 @@
+# The browser tests' site, sourced by run.sh and bench.sh: what they need installed, the
+# browser version built as tools/web.sh builds it, the test driver, and the site served.
+# Sets SITE_ADDRESS; the copy is removed and the server stopped when the shell exits.
+start_test_site() {  # the repository's root
+  local root=$1
+  bash "$root/tools/install_deps.sh" --tests >&2
+  source "$root/tools/web_build.sh"
+  build_web "$root"
+  install_test_driver "$root"
+  serve_test_site "$root"
+}
+
 # Serves a copy of the built site, with the recordings the tests name at the paths they have
-# in the repository, on 127.0.0.1; sourced by run.sh and bench.sh. Sets SITE_ADDRESS and
-# removes the copy and stops the server when the shell exits.
+# in the repository, on 127.0.0.1.
 serve_test_site() {  # the repository's root
   local root=$1
   SITE_COPY=$(mktemp -d)
