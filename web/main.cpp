@@ -8,7 +8,6 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "shell/data_folder.h"
 #include "shell/game_session.h"
 #include "shell/replay_check.h"
-#include "shell/replay_session.h"
 
 namespace {
 
@@ -31,12 +29,8 @@ std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
 // Shows a recorded game in the main window until the viewer closes it, as main.cpp does.
 int WatchRecording(const brixol::CommandLine& commandLine) {
   const auto web = [] { return std::make_unique<plat::Runtime>(plat::MakeWebBackend()); };
-  return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, web, commandLine.scale, commandLine.speed,
-                                   DataFolderAsked(commandLine),
-                                   [](brixol::ReplaySession& session, const records::Recording&) {
-                                     session.Watch();
-                                     return 0;
-                                   });
+  return brixol::WatchRecordingFile(commandLine.recordingFile, std::cerr, web, commandLine.scale, commandLine.speed,
+                                    DataFolderAsked(commandLine));
 }
 
 // The data folder lives in IndexedDB: what the browser kept there is read back before the
@@ -50,19 +44,8 @@ brixol::DataFolder KeptDataFolder(const std::string& asked) {
 
 int Play(const brixol::CommandLine& commandLine) {
   plat::Runtime rt(plat::MakeWebBackend());
-  const brixol::DataFolder folder = KeptDataFolder(DataFolderAsked(commandLine));
-  if (!folder.problem.empty()) std::cerr << "brixol: " << folder.problem << "\n";
-  brixol::GameOptions options;
-  options.dataFolder = folder.path;
-  options.dataFolderProblem = folder.problem;
-  options.seed = std::random_device{}();
-  options.scale = commandLine.scale;
-  brixol::GameSession session(rt, options);
-  if (!session.Startup()) {
-    if (!rt.Ended()) plat::ShowPageNote("Brixol is already running in another tab of this browser.");
-    return 0;
-  }
-  rt.Run();
+  const bool started = brixol::PlayGame(rt, commandLine, KeptDataFolder(DataFolderAsked(commandLine)));
+  if (!started && !rt.Ended()) plat::ShowPageNote("Brixol is already running in another tab of this browser.");
   return 0;
 }
 
