@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {describe, test, before, after} = require('node:test');
-const {launch, open, until, mainWindowShown, click, screenshot} = require('./lib');
+const {launch, open, until, mainWindowShown, click, screenshot, site} = require('./lib');
 
 // The piece's cells with its top-left at (0, 0), as a text to compare shapes by.
 function shape(cells) {
@@ -38,6 +38,39 @@ describe('the game in the browser', () => {
     const brightest = Math.max(...empty.flat().map((rgb) => Math.max(...rgb.split(',').map(Number))));
     assert.ok(brightest < 160, `the empty well's brightest cell is ${brightest}`);
     await screenshot(page, 'main-window');
+  });
+
+  test('the site sends its Content-Security-Policy, and the game runs under it', async () => {
+    const response = await fetch(new URL('/', site));
+    const policy = response.headers.get('content-security-policy') || '';
+    assert.match(policy, /default-src 'none'/);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
+    // The page carries the same for a host that sends none (frame-ancestors only works sent).
+    const meta = (await response.text()).match(/http-equiv="Content-Security-Policy" content="([^"]*)"/);
+    assert.ok(meta, 'the page carries the policy');
+    assert.strictEqual(meta[1], policy.replace(/; frame-ancestors 'none'$/, ''));
+    const refused = page.lines.filter((l) => /Content Security Policy|Refused to/.test(l.text));
+    assert.deepStrictEqual(refused, [], 'nothing the page does is refused');
+  });
+
+  test('the title bar drags the main window within the page', async () => {
+    const place = () => page.$eval('canvas[aria-label="BRIXOL"]', (c) => {
+      const r = c.getBoundingClientRect();
+      return {left: r.left, top: r.top, k: r.width / Number(c.getAttribute('data-layout-width'))};
+    });
+    const before = await place();
+    // Pressed on the title's middle (layout (150, 10)), moved in steps, let go.
+    const x = before.left + 150 * before.k, y = before.top + 10 * before.k;
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    for (let step = 1; step <= 4; ++step) await page.mouse.move(x + 15 * step, y + 10 * step);
+    await page.mouse.up();
+    const after = await until(page, 'the window follows the pointer', (b) => {
+      const r = document.querySelector('canvas[aria-label="BRIXOL"]').getBoundingClientRect();
+      return Math.abs(r.left - b.left - 60) <= 1 && Math.abs(r.top - b.top - 40) <= 1 ? {left: r.left, top: r.top} : false;
+    }, before);
+    assert.deepStrictEqual([Math.round(after.left - before.left), Math.round(after.top - before.top)], [60, 40]);
   });
 
   test('keys move, turn and drop a piece', async () => {
