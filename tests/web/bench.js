@@ -133,8 +133,13 @@ async function cpuPercent(browser, page) {
   const count = (recorded.match(/^calibration (\d+)/m) || [null, '?'])[1];
   console.log(`The start-up measurement counted ${count} passes in a second.`);
 
-  // Rows: the times at which a falling piece's lowest cell reaches each row.
-  await click(page, 'BRIXOL', 76, 412);  // NEW: a fresh piece at the top
+  // Rows: the times at which a falling piece's lowest cell reaches each row, from a fresh
+  // piece at the top of a new game's well.
+  await click(page, 'BRIXOL', 76, 412);  // NEW
+  await until(page, 'a new game\'s first piece at the top', (e) => {
+    const cells = brixolTest.filled(e) || [];
+    return cells.length === 4 && Math.max(...cells.map((c) => c[0])) <= 2;
+  }, empty);
   const rows = await page.evaluate((e) => new Promise((resolve) => {
     const seen = [];
     let last = 0;

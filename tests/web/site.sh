@@ -28,10 +28,12 @@ serve_test_site() {  # the repository's root
   [[ $SITE_ADDRESS == http://127.0.0.1:* ]] || { echo "the test site did not start" >&2; return 1; }
 }
 
-# The test driver, as the lock file pins it; it never downloads a browser of its own.
+# The test driver, as the lock file pins it; it never downloads a browser of its own. It is
+# installed again only when the lock file changed since it was last installed.
 install_test_driver() {  # the repository's root
-  local root=$1
-  if ! cmp -s "$root/package-lock.json" "$root/node_modules/.package-lock.json" 2>/dev/null; then
+  local root=$1 stamp=$1/node_modules/.brixol-installed-lock
+  if ! cmp -s "$root/package-lock.json" "$stamp" 2>/dev/null; then
     (cd "$root" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >&2)
+    cp "$root/package-lock.json" "$stamp"
   fi
 }
