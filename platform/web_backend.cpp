@@ -27,7 +27,6 @@ void brixol_web_present(int id, const uint32_t* pixels, int width, int height, c
 int brixol_web_poll(int* fields, char* text, int size);
 int brixol_web_layout_character(const char* code);
 void brixol_web_wait(double milliseconds, int wakeOnEvent);
-void brixol_web_message_box(const char* title, const char* text);
 void brixol_web_play_sound(const int16_t* samples, int count, int rate);
 char* brixol_web_clipboard();
 void brixol_web_set_scale(int scale);
@@ -152,10 +151,6 @@ class WebBackend final : public Backend {
     Wait(std::max(0.0, (pads_.UntilRepeat(until) - Now()) * 1000), true);
   }
 
-  void MessageBox(int, const std::string& title, const std::string& text) override {
-    brixol_web_message_box(title.c_str(), text.c_str());
-    lastTurn_ = Now();
-  }
   void PlaySound(const Sound& sound) override {
     brixol_web_play_sound(sound.samples.data(), static_cast<int>(sound.samples.size()), sound.rate);
   }

@@ -439,44 +439,6 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The message box, minimal for now: the text and an OK button over the page, which
-  // takes no other input while it is open.
-  brixol_web_message_box__deps: ['$BrixolDesk'],
-  brixol_web_message_box: function(title, text) {
-    var titleText = UTF8ToString(title), bodyText = UTF8ToString(text);
-    return Asyncify.handleSleep(function(wakeUp) {
-      var cover = document.createElement('div');
-      cover.className = 'message-cover';
-      var box = document.createElement('div');
-      box.className = 'message-box';
-      box.setAttribute('role', 'alertdialog');
-      var heading = document.createElement('div');
-      heading.className = 'message-title';
-      heading.textContent = titleText;
-      var body = document.createElement('p');
-      body.textContent = bodyText;
-      var ok = document.createElement('button');
-      ok.type = 'button';
-      ok.textContent = 'OK';
-      box.append(heading, body, ok);
-      cover.appendChild(box);
-      document.body.appendChild(cover);
-      BrixolDesk.modal = true;
-      var close = function(e) {
-        if (e.type === 'keydown' && ['Enter', 'Escape', 'Space', 'NumpadEnter'].indexOf(e.code) < 0) return;
-        e.preventDefault();
-        window.removeEventListener('keydown', close, true);
-        cover.remove();
-        BrixolDesk.modal = false;
-        BrixolDesk.held = 0;
-        wakeUp();
-      };
-      ok.addEventListener('click', close);
-      window.addEventListener('keydown', close, true);
-      ok.focus();
-    });
-  },
-
   // Sound starts after the player's first gesture (the browser's rule); a new cue cuts
   // the one playing.
   brixol_web_play_sound__deps: ['$BrixolDesk'],

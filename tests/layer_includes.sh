@@ -12,9 +12,9 @@ platform_levels=(
   "errors float_chars font picture canvas cp1252 convert wrap_lines text_file clock random instance_lock assets background_jobs"
   "backend key_table pad_state sound_file sound_beep cues"  # the back-end interface and what it carries: keys, controllers, sounds
   "controls"                           # controls and the containers that hold them
-  "picture_box control_array placement"
+  "picture_box control_array placement button"
   "form"                               # windows, and the host they are given
-  "tool_tip window_list"
+  "tool_tip window_list message_box"
   "pump input_router"                  # the run time's parts: the pump and input routing
   "runtime"                            # the run time, which hosts windows and controls
   "headless_backend sdl_* web_*"       # the back ends, which nothing in the layer includes
