@@ -30,7 +30,9 @@ void brixol_web_wait(double milliseconds, int wakeOnEvent);
 void brixol_web_play_sound(const int16_t* samples, int count, int rate);
 char* brixol_web_clipboard();
 void brixol_web_set_scale(int scale);
-int brixol_web_scale_to_fit(int height);
+void brixol_web_desk_size(int* width, int* height);
+void brixol_web_focus_window(int id);
+void brixol_web_set_modal_for(int id, int owner);
 double brixol_web_refresh_interval();
 void brixol_web_page_note(const char* text);
 void brixol_web_page_ended(int status);
@@ -104,8 +106,10 @@ class WebBackend final : public Backend {
   void MinimizeWindow(int id) override { brixol_web_minimize_window(id); }
   void RestoreWindow(int id) override { brixol_web_restore_window(id); }
   void RaiseWindow(int id) override { brixol_web_raise_window(id); }
-  // A window shown over another is raised above it as it shows; nothing more is kept.
-  void SetModalFor(int id, int) override { brixol_web_raise_window(id); }
+  // The page keeps the window above its owner and gives it the keyboard when the owner is
+  // pressed, as a window manager does for a dialog.
+  void SetModalFor(int id, int owner) override { brixol_web_set_modal_for(id, owner); }
+  void FocusWindow(int id) override { brixol_web_focus_window(id); }
 
   void Present(int id, const Canvas& frame, const std::vector<Rect>& areas) override {
     std::vector<int> rects;
@@ -127,7 +131,14 @@ class WebBackend final : public Backend {
     brixol_web_set_scale(scale_);
   }
   int Scale() const override { return scale_; }
-  int ScaleToFit(int height) const override { return std::clamp(brixol_web_scale_to_fit(height), 1, kMostScale); }
+  // The page's desk is the screen: the same rule as on the desktop, with the desk's
+  // height in the screen's own pixels.
+  int ScaleToFit(int, int, int height) const override { return LargestScaleThatFits(height, DeskSize().h); }
+  // The whole desk, in layout pixels.
+  Rect UsableArea(int, int) const override {
+    const Rect desk = DeskSize();
+    return Rect{0, 0, desk.w / scale_, desk.h / scale_};
+  }
 
   std::optional<RawEvent> PollEvent() override {
     if (Now() - lastTurn_ > kLongestTurn) Wait(0, false);
@@ -163,6 +174,13 @@ class WebBackend final : public Backend {
   TextRenderer* Text() override { return text_.get(); }
 
  private:
+  // The page's desk in the screen's own pixels (empty before the page has laid it out).
+  static Rect DeskSize() {
+    int width = 0, height = 0;
+    brixol_web_desk_size(&width, &height);
+    return Rect{0, 0, width, height};
+  }
+
   // Gives the page its turn for `milliseconds` (negative: until an event comes); an event
   // ends the wait early when `wakeOnEvent`.
   void Wait(double milliseconds, bool wakeOnEvent) {

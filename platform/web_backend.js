@@ -1,6 +1,7 @@
 // The page's side of the browser back end (platform/web_backend.cpp): the windows as
-// canvases on the page's desk, the page's events queued for the game (game controllers'
-// too), Web Audio, and the minimal message box. Linked into the game with emcc --js-library.
+// canvases on the page's desk (a dialog or a message box kept above the window it belongs
+// to), the page's events queued for the game (game controllers' too), and Web Audio.
+// Linked into the game with emcc --js-library.
 mergeInto(LibraryManager.library, {
   $BrixolDesk: {
     // The kinds of event, as web_backend.cpp numbers them.
@@ -22,7 +23,6 @@ mergeInto(LibraryManager.library, {
     held: 0,          // the mouse buttons held, as the layer's bits
     pressWindow: 0,   // the window the first held button went down on
     lastPress: null,  // for double-clicks: when, where and which window
-    modal: false,     // a message box is open
     audio: null,
     playing: null,
     clipboard: '',
@@ -63,7 +63,31 @@ mergeInto(LibraryManager.library, {
       w.canvas.style.height = (w.height * k) + 'px';
     },
 
-    raise: function(w) { w.canvas.style.zIndex = String(++BrixolDesk.z); },
+    // Raises a window, and above it every window that belongs to it (a dialog, a message
+    // box), as a window manager keeps a dialog above its owner.
+    raise: function(w) {
+      w.canvas.style.zIndex = String(++BrixolDesk.z);
+      for (var id in BrixolDesk.windows) {
+        var over = BrixolDesk.windows[id];
+        if (over.modalFor === w.id && over !== w) BrixolDesk.raise(over);
+      }
+    },
+
+    // The window that takes the keyboard when window id is pressed or asked to: the front
+    // one of those shown that belong to it, and so on up; id itself when none does.
+    modalFront: function(id) {
+      for (var depth = 0; depth < 16; ++depth) {
+        var front = 0, frontZ = -1;
+        for (var other in BrixolDesk.windows) {
+          var w = BrixolDesk.windows[other];
+          var z = Number(w.canvas.style.zIndex || 0);
+          if (w.modalFor === id && w.shown && !w.minimized && z > frontZ) { front = w.id; frontZ = z; }
+        }
+        if (!front) return id;
+        id = front;
+      }
+      return id;
+    },
 
     // The keyboard goes to window id (0: none of ours); the layer hears of each change.
     focus: function(id) {
@@ -178,7 +202,6 @@ mergeInto(LibraryManager.library, {
     },
 
     keyEvent: function(e, down) {
-      if (BrixolDesk.modal) return;
       if (down) BrixolDesk.learnLayout(e);
       BrixolDesk.gesture();
       var id = BrixolDesk.focused;
@@ -260,18 +283,21 @@ mergeInto(LibraryManager.library, {
     canvas.setAttribute('data-window', String(id));
     canvas.setAttribute('aria-label', UTF8ToString(title));
     canvas.setAttribute('data-layout-width', String(width));
+    canvas.setAttribute('data-layout-height', String(height));
     var w = {id: id, title: UTF8ToString(title), x: x, y: y, width: width, height: height, toolTip: !!toolTip,
-             canvas: canvas, ctx: canvas.getContext('2d'), image: null, words: null, shown: false, minimized: false};
+             canvas: canvas, ctx: canvas.getContext('2d'), image: null, words: null, shown: false, minimized: false,
+             modalFor: 0};
     BrixolDesk.windows[id] = w;
     BrixolDesk.place(w);
     if (!toolTip) {
       var onPointer = function(e) {
-        if (BrixolDesk.modal) return;
         e.preventDefault();
         if (e.type === 'pointerdown') {
           if (BrixolDesk.held === 0) BrixolDesk.pressWindow = id;
           canvas.setPointerCapture(e.pointerId);
-          BrixolDesk.focus(id);
+          // A window that another belongs to (a dialog, a message box) gives that one the
+          // keyboard; the press itself is the pressed window's, as on the desktop.
+          BrixolDesk.focus(BrixolDesk.modalFront(id));
         }
         BrixolDesk.pointer(w, e);
       };
@@ -290,6 +316,13 @@ mergeInto(LibraryManager.library, {
     w.canvas.remove();
     if (w.button) w.button.remove();
     delete BrixolDesk.windows[id];
+    for (var other in BrixolDesk.windows) {
+      var over = BrixolDesk.windows[other];
+      if (over.modalFor === id) {
+        over.modalFor = 0;
+        over.canvas.removeAttribute('data-modal-for');
+      }
+    }
     if (BrixolDesk.focused === id) BrixolDesk.focus(BrixolDesk.front());
   },
 
@@ -353,6 +386,28 @@ mergeInto(LibraryManager.library, {
   brixol_web_raise_window: function(id) {
     var w = BrixolDesk.windows[id];
     if (w) BrixolDesk.raise(w);
+  },
+
+  // Window id belongs to window owner (0: to none): it stays above the owner, and takes
+  // the keyboard when the owner is pressed. The canvas says so for whoever reads the page.
+  brixol_web_set_modal_for__deps: ['$BrixolDesk'],
+  brixol_web_set_modal_for: function(id, owner) {
+    var w = BrixolDesk.windows[id];
+    if (!w) return;
+    w.modalFor = BrixolDesk.windows[owner] ? owner : 0;
+    if (w.modalFor) {
+      w.canvas.setAttribute('data-modal-for', String(owner));
+      BrixolDesk.raise(w);
+    } else {
+      w.canvas.removeAttribute('data-modal-for');
+    }
+  },
+
+  // The keyboard goes to window id, or to the window that belongs to it, where it shows.
+  brixol_web_focus_window__deps: ['$BrixolDesk'],
+  brixol_web_focus_window: function(id) {
+    var w = BrixolDesk.windows[id];
+    if (w && w.shown && !w.minimized && !w.toolTip) BrixolDesk.focus(BrixolDesk.modalFront(id));
   },
 
   // Copies the changed areas (screen pixels, four numbers each) of a frame of 0xRRGGBB
@@ -478,14 +533,12 @@ mergeInto(LibraryManager.library, {
   brixol_web_set_scale__deps: ['$BrixolDesk'],
   brixol_web_set_scale: function(scale) { BrixolDesk.scale = scale; },
 
-  // The largest scale at which a window this tall takes at most nine tenths of the page's
-  // height, in the screen's own pixels.
-  brixol_web_scale_to_fit__deps: ['$BrixolDesk'],
-  brixol_web_scale_to_fit: function(height) {
-    var room = BrixolDesk.desk.clientHeight * BrixolDesk.ratio() * 0.9;
-    var scale = 1;
-    while (scale < 4 && height * (scale + 1) <= room) ++scale;
-    return scale;
+  // The size of the page's desk, where the windows are, in the screen's own pixels.
+  brixol_web_desk_size__deps: ['$BrixolDesk'],
+  brixol_web_desk_size: function(width, height) {
+    var desk = BrixolDesk.desk || document.getElementById('desk') || document.body;
+    HEAP32[width >> 2] = Math.floor(desk.clientWidth * BrixolDesk.ratio());
+    HEAP32[height >> 2] = Math.floor(desk.clientHeight * BrixolDesk.ratio());
   },
 
   // The single-copy lock (platform/web_instance_lock.cpp): held until let go, or until the
