@@ -518,8 +518,13 @@ mergeInto(LibraryManager.library, {
         audio.suspend();
       }
     };
-    if (audio.state === 'running') source.start();
-    else audio.resume().then(function() { if (BrixolDesk.playing === source) source.start(); });
+    // The page hears of each cue as it starts (the tests count them).
+    var start = function() {
+      source.start();
+      if (Module['brixolSoundStarted']) Module['brixolSoundStarted']();
+    };
+    if (audio.state === 'running') start();
+    else audio.resume().then(function() { if (BrixolDesk.playing === source) start(); });
   },
 
   brixol_web_clipboard__deps: ['$BrixolDesk'],

@@ -40,6 +40,11 @@
       var kept = Number(document.body.getAttribute('data-files-kept') || 0) + 1;
       document.body.setAttribute('data-files-kept', String(kept));
     },
+    // Each sound cue that starts playing, counted likewise.
+    brixolSoundStarted: function() {
+      var started = Number(document.body.getAttribute('data-sounds-started') || 0) + 1;
+      document.body.setAttribute('data-sounds-started', String(started));
+    },
     brixolEnded: function(status) {
       ended = status;
       document.body.setAttribute('data-status', String(status));
