@@ -1,13 +1,17 @@
-// The browser version in Debian's headless Chromium: the game is drawn, played with keys
-// and a game controller, keeps its table across a reload, refuses a second tab and reads a damaged recording as
-// the desktop does. One browser, one profile: the steps follow on from each other.
+// The browser version in Debian's headless Chromium: the start-up measurement shows its
+// window before the game's, the game is drawn, played with keys and a game controller,
+// sounds its cues, pauses with its table, keeps its table across a reload, refuses a second
+// tab, reads a damaged recording as the desktop does, and tells the player in its own
+// message box when the browser keeps no files. One browser, one profile: the steps follow
+// on from each other.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {describe, test, before, after} = require('node:test');
-const {launch, open, until, mainWindowShown, click, screenshot, site} = require('./lib');
+const {launch, open, until, mainWindowShown, click, messageBox, clickMessageBoxOk, pageRuns, screenshot, site} =
+  require('./lib');
 
 // The piece's cells with its top-left at (0, 0), as a text to compare shapes by.
 function shape(cells) {
@@ -18,6 +22,29 @@ const leftmost = (cells) => Math.min(...cells.map((c) => c[1]));
 const isSquare = (cells) => shape(cells) === '0,0 0,1 1,0 1,1';
 // In the page: the pause overlay's light blocks show, where the bare well is dark.
 const overlayShown = () => Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120;
+// In the page: how many dark pixels each of the table's three names shows over the well
+// (its inside at (17, 33)): names at (56, 16 + 24 (k - 1)) of it, 73 x 17.
+const tableNames = () => [0, 1, 2].map((k) => brixolTest.pixels('BRIXOL').dark(17 + 56, 33 + 16 + 24 * k, 73, 17));
+const soundsStarted = () => Number(document.body.getAttribute('data-sounds-started') || 0);
+
+// In the page before the game starts: the order in which the speed window and the main
+// window show and go, and how the speed window looked as it went.
+function watchStartUp() {
+  window.startUp = {order: [], speedWindow: null};
+  new MutationObserver((records) => {
+    for (const r of records) {
+      if (r.type === 'attributes' && !r.target.hidden) startUp.order.push(`${r.target.getAttribute('aria-label')} shown`);
+      for (const gone of r.removedNodes) {
+        if (gone.localName !== 'canvas' || gone.getAttribute('aria-label') !== 'Form3') continue;
+        startUp.order.push('Form3 gone');
+        // The speed window's face, the frame of its progress bar (at (8, 24), 321 x 17) and
+        // its message (at (7, 8)).
+        const p = brixolTest.pixels(gone);
+        startUp.speedWindow = {face: p.at(3, 3), barFrame: p.at(8, 30), message: p.dark(7, 8, 113, 14)};
+      }
+    }
+  }).observe(document, {childList: true, subtree: true, attributes: true, attributeFilter: ['hidden']});
+}
 
 describe('the game in the browser', () => {
   let chromium, page, empty;
@@ -29,9 +56,15 @@ describe('the game in the browser', () => {
     if (chromium) await chromium.close();
   });
 
-  test('the page loads and the main window is drawn', async () => {
-    page = await open(chromium.browser);
+  test('the start-up measurement shows its window, then the main window is drawn', async () => {
+    page = await open(chromium.browser, '', watchStartUp);
     await mainWindowShown(page);
+    const startUp = await page.evaluate(() => window.startUp);
+    assert.deepStrictEqual(startUp.order.filter((o, i, all) => all.indexOf(o) === i),
+                           ['Form3 shown', 'Form3 gone', 'BRIXOL shown'], 'the speed window comes and goes first');
+    assert.strictEqual(startUp.speedWindow.face, '212,208,200', 'the speed window is drawn');
+    assert.strictEqual(startUp.speedWindow.barFrame, '128,128,128', 'with its progress bar');
+    assert.ok(startUp.speedWindow.message > 20, `and its message (${startUp.speedWindow.message} dark pixels)`);
     empty = await page.evaluate(() => brixolTest.well());
     assert.strictEqual(empty.length, 17);
     // The bare well is dark: no cell of it is white or a piece's light colour.
@@ -108,6 +141,7 @@ describe('the game in the browser', () => {
 
     // Dropped, it lies on the floor at once; falling on its own it would take more than
     // ten rows of 0.85 s to get there.
+    const sounds = await page.evaluate(soundsStarted);
     await page.keyboard.press('Space');
     await until(page, {text: 'the space bar drops the piece to the floor', within: 5000}, (e, floor, before) => {
       const lying = new Set(floor.map((c) => c.join()));
@@ -115,6 +149,9 @@ describe('the game in the browser', () => {
       const rests = cells.some((c) => c[0] === 17 || lying.has([c[0] + 1, c[1]].join()));
       return cells.length === 4 && rests && brixolTest.shape(cells) === brixolTest.shape(before);
     }, empty, onFloor, turned);
+    // The landing's cue plays through Web Audio: the keys pressed were the player's gesture.
+    await until(page, 'the landing sounds', (n) => Number(document.body.getAttribute('data-sounds-started') || 0) > n,
+                sounds);
     await screenshot(page, 'dropped');
   });
 
@@ -156,6 +193,8 @@ describe('the game in the browser', () => {
     assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
     await page.evaluate(() => { navigator.getGamepads = () => []; });
     await until(page, 'unplugging the controller pauses the game', overlayShown);
+    // The pause shows the table: no name in it yet, but a dash in each place.
+    assert.deepStrictEqual(await page.evaluate(tableNames), [4, 4, 4], 'the empty table\'s dashes');
     await page.keyboard.press('p');
     await until(page, 'P resumes it', () => !(Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120));
   });
@@ -182,6 +221,19 @@ describe('the game in the browser', () => {
       Number(document.body.getAttribute('data-files-kept') || 0) > k, kept);
   });
 
+  test('a pause shows the table with the name that entered it', async () => {
+    // The next game runs; Pause shows the table over the well, ZED first.
+    await until(page, 'the next game runs', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
+    assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
+    await page.keyboard.press('Pause');
+    await until(page, 'Pause shows the overlay', overlayShown);
+    const names = await page.evaluate(tableNames);
+    assert.ok(names[0] > 5 * names[1] && names[1] === names[2], `dark pixels of the three names: ${names}`);
+    await screenshot(page, 'pause-table');
+    await page.keyboard.press('Pause');
+    await until(page, 'Pause resumes the game', () => !(Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120));
+  });
+
   test('a reload keeps the table', async () => {
     await page.reload();
     await mainWindowShown(page);
@@ -189,6 +241,9 @@ describe('the game in the browser', () => {
     assert.ok(table.includes('  90  69  68  32'), `sco.brx after the reload:\n${table}`);
     const recording = await page.evaluate(() => brixolTest.file('place1.replay'));
     assert.ok(recording && recording.startsWith('brixol replay 1'), 'the game of the first place is kept too');
+    // It holds what the start-up measurement counted, which every wait of the game went by.
+    const counted = Number((recording.match(/^calibration (\d+)/m) || [])[1]);
+    assert.ok(counted > 0, `the start-up measurement counted passes (${counted})`);
     // The player downloads it with the page's button.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brixol-downloads-'));
     try {
@@ -240,22 +295,39 @@ describe('the game in the browser', () => {
     await screenshot(page, 'damaged');
   });
 
-  test('where the browser keeps no files, the player is told once and plays on', async () => {
+  test('where the browser keeps no files, the player is told once in the game\'s own box and plays on', async () => {
     await page.close();  // its game has ended: the next page may run one
-    const bare = await open(chromium.browser, '', () => {
+    // A page large enough for the main window at scale 2 where it opens: the box shows at
+    // the game's scale.
+    const bare = await open(chromium.browser, '?scale=2', () => {
       indexedDB.open = () => { throw new Error('no storage here'); };
-    });
-    const said = await until(bare, 'a message box says the files will not be kept', () => {
-      const box = document.querySelector('.message-box p');
-      return box ? box.textContent : false;
-    });
-    assert.match(said, /^This browser keeps no files for this page \(.*no storage here.*\): your high scores and keys will not be kept\.$/);
+    }, {width: 1400, height: 1400});
+    const box = await messageBox(bare, 'BRIXOL');
+    const main = await bare.evaluate(() => brixolTest.place(brixolTest.canvas('BRIXOL')));
+    // The box is a window of the game: modal for the main window, over it, centred on it,
+    // at its scale, with its title strip.
+    assert.strictEqual(box.owner, main.id, 'the box belongs to the main window');
+    assert.ok(box.z > main.z, 'the box stands over the main window');
+    assert.strictEqual(box.k, 2, 'the box shows at the game\'s scale');
+    const middle = (w) => [w.left + (w.width * w.k) / 2, w.top + (w.height * w.k) / 2];
+    middle(box).forEach((v, i) => assert.ok(Math.abs(v - middle(main)[i]) <= 2, `centred on the main window: ${v}`));
+    assert.strictEqual(await bare.evaluate(() => brixolTest.pixels(brixolTest.box('BRIXOL')).at(3, 3)), '0,0,128');
+    // What it says is the game's line on its standard error, the browser's console.
+    const said = bare.lines.filter((l) => l.type === 'error').map((l) => l.text);
+    assert.strictEqual(said.length, 1, `the game's lines: ${said}`);
+    assert.match(said[0], /^brixol: This browser keeps no files for this page \(.*no storage here.*\): your high scores and keys will not be kept\.$/);
     await screenshot(bare, 'no-files');
-    await bare.click('.message-box button');
-    await mainWindowShown(bare);
+    // The box waits for the player; the page does not.
+    await pageRuns(bare, 'while the box waits for the player');
+    // A press on the main window leaves the box in front; its OK button closes it.
+    await click(bare, 'BRIXOL', 230, 100);
+    assert.ok(await bare.evaluate(() => brixolTest.box('BRIXOL') !== null), 'the box stays');
+    await clickMessageBoxOk(bare, 'BRIXOL');
+    await until(bare, 'OK closes the box', () => brixolTest.box('BRIXOL') === null);
     await click(bare, 'BRIXOL', 76, 412);  // NEW
     await until(bare, 'a game runs', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
-    assert.strictEqual(await bare.evaluate(() => document.querySelectorAll('.message-box').length), 0, 'told once');
+    assert.strictEqual(await bare.evaluate(() => document.querySelectorAll('canvas[data-modal-for]').length), 0, 'told once');
+    assert.strictEqual(bare.lines.filter((l) => l.type === 'error').length, 1, 'said once');
     await bare.close();
   });
 });

@@ -27,15 +27,35 @@ async function launch() {
   };
 }
 
-// Runs in the page: reads a window's canvas (by its title) in layout pixels.
+// Runs in the page: finds the game's windows as the back end shows them (a canvas each,
+// carrying its window's title, its size in layout pixels and the window it belongs to)
+// and reads them in layout pixels.
 function pageHelpers() {
   window.brixolTest = {
-    canvas(title) {
-      const c = document.querySelector(`canvas[aria-label="${title}"]`);
-      return c && !c.hidden && c.width > 0 ? c : null;
+    shown(title) {
+      return [...document.querySelectorAll('canvas.window')]
+        .filter((c) => c.getAttribute('aria-label') === title && !c.hidden && c.width > 0);
     },
-    pixels(title) {
-      const c = this.canvas(title);
+    // The window of that title; where a message box carries its owner's title, the owner.
+    canvas(title) {
+      const all = this.shown(title);
+      return all.find((c) => !c.hasAttribute('data-modal-for')) || all[0] || null;
+    },
+    // The front window of that title that belongs to another (a message box, a dialog).
+    box(title) {
+      const z = (c) => Number(c.style.zIndex || 0);
+      return this.shown(title).filter((c) => c.hasAttribute('data-modal-for')).sort((a, b) => z(b) - z(a))[0] || null;
+    },
+    // A window's place on the page and its size in layout pixels; k page pixels a layout pixel.
+    place(c) {
+      const r = c.getBoundingClientRect();
+      const width = Number(c.getAttribute('data-layout-width')), height = Number(c.getAttribute('data-layout-height'));
+      return {left: r.left, top: r.top, k: r.width / width, width, height, z: Number(c.style.zIndex || 0),
+              owner: Number(c.getAttribute('data-modal-for') || 0), id: Number(c.getAttribute('data-window'))};
+    },
+    // A window's pixels, by its title or its canvas.
+    pixels(window) {
+      const c = typeof window === 'string' ? this.canvas(window) : window;
       if (!c) return null;
       const scale = Math.round(c.width / Number(c.getAttribute('data-layout-width') || c.width));
       const data = c.getContext('2d', {willReadFrequently: true}).getImageData(0, 0, c.width, c.height).data;
@@ -44,10 +64,18 @@ function pageHelpers() {
           const i = ((y * scale + (scale >> 1)) * c.width + x * scale + (scale >> 1)) * 4;
           return `${data[i]},${data[i + 1]},${data[i + 2]}`;
         },
+        // How many layout pixels of the area are dark (text on a light face).
+        dark(x, y, width, height) {
+          let n = 0;
+          for (let j = y; j < y + height; ++j)
+            for (let i = x; i < x + width; ++i)
+              if (this.at(i, j).split(',').every((v) => Number(v) < 100)) ++n;
+          return n;
+        },
       };
     },
-    colours(title) {
-      const c = this.canvas(title);
+    colours(window) {
+      const c = typeof window === 'string' ? this.canvas(window) : window;
       if (!c) return 0;
       const data = c.getContext('2d', {willReadFrequently: true}).getImageData(0, 0, c.width, c.height).data;
       const seen = new Set();
@@ -104,9 +132,9 @@ function pageHelpers() {
 
 // A page of the test site at `query`; its console lines are kept as they come. `prepare`
 // runs in the page before anything of its own.
-async function open(browser, query = '', prepare = null) {
+async function open(browser, query = '', prepare = null, viewport = {width: 1024, height: 768}) {
   const page = await browser.newPage();
-  await page.setViewport({width: 1024, height: 768, deviceScaleFactor: 1});
+  await page.setViewport({deviceScaleFactor: 1, ...viewport});
   page.lines = [];
   page.on('console', (message) => page.lines.push({type: message.type(), text: message.text()}));
   page.on('pageerror', (error) => page.lines.push({type: 'pageerror', text: error.message}));
@@ -137,15 +165,35 @@ async function mainWindowShown(page) {
 
 // A click at (x, y) of a window, in layout pixels.
 async function click(page, title, x, y) {
-  const box = await page.$eval(`canvas[aria-label="${title}"]`, (c) => {
-    const r = c.getBoundingClientRect();
-    return {left: r.left, top: r.top, k: r.width / Number(c.getAttribute('data-layout-width'))};
-  });
-  await page.mouse.click(box.left + (x + 0.5) * box.k, box.top + (y + 0.5) * box.k);
+  const at = await page.evaluate((t) => brixolTest.place(brixolTest.canvas(t)), title);
+  await page.mouse.click(at.left + (x + 0.5) * at.k, at.top + (y + 0.5) * at.k);
+}
+
+// Waits for a message box of that title, the game's window modal for another, and gives its
+// place (as brixolTest.place).
+async function messageBox(page, title) {
+  return until(page, `a message box titled ${title} shows`, (t) => {
+    const c = brixolTest.box(t);
+    return c && c.width > 0 ? brixolTest.place(c) : false;
+  }, title);
+}
+
+// A click at the OK button of the message box of that title, found from the box's own
+// layout: 75 x 23 layout pixels, centred, its lower edge 12 layout pixels above the box's.
+async function clickMessageBoxOk(page, title) {
+  const box = await messageBox(page, title);
+  const x = box.width / 2, y = box.height - 12 - 23 / 2;
+  await page.mouse.click(box.left + x * box.k, box.top + y * box.k);
+}
+
+// Two of the page's animation frames pass: whatever the game waits for, the page goes on.
+async function pageRuns(page, what) {
+  await until(page, `the page goes on ${what}`, () =>
+    new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
 }
 
 async function screenshot(page, name) {
   if (process.env.BRIXOL_SHOTS) await page.screenshot({path: path.join(process.env.BRIXOL_SHOTS, `${name}.png`)});
 }
 
-module.exports = {launch, open, until, mainWindowShown, click, screenshot, site};
+module.exports = {launch, open, until, mainWindowShown, click, messageBox, clickMessageBoxOk, pageRuns, screenshot, site};
