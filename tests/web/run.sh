@@ -19,7 +19,7 @@ mkdir -p "$shots"
 export BRIXOL_SITE_URL=$SITE_ADDRESS BRIXOL_GAME_EXE=$game BRIXOL_SHOTS=$shots
 # One file at a time: each runs a browser of its own, and two cores are shared.
 status=0
-for file in game check; do
+for file in game dialogs check; do
   node --test "$root/tests/web/$file.test.js" || status=1
 done
 exit $status
