@@ -65,11 +65,12 @@ mergeInto(LibraryManager.library, {
 
     // Raises a window, and above it every window that belongs to it (a dialog, a message
     // box), as a window manager keeps a dialog above its owner.
-    raise: function(w) {
+    raise: function(w, depth) {
       w.canvas.style.zIndex = String(++BrixolDesk.z);
+      if ((depth || 0) >= 16) return;
       for (var id in BrixolDesk.windows) {
         var over = BrixolDesk.windows[id];
-        if (over.modalFor === w.id && over !== w) BrixolDesk.raise(over);
+        if (over.modalFor === w.id && over !== w) BrixolDesk.raise(over, (depth || 0) + 1);
       }
     },
 
