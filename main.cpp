@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "shell/data_folder.h"
 #include "shell/game_session.h"
 #include "shell/replay_check.h"
-#include "shell/replay_session.h"
 
 namespace {
 
@@ -28,17 +26,8 @@ std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
 int WatchRecording(const brixol::CommandLine& commandLine) {
   try {
     const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
-    return brixol::PlayRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
-                                     DataFolderAsked(commandLine),
-                                     [](brixol::ReplaySession& session, const records::Recording&) {
-                                       try {
-                                         session.Play();
-                                       } catch (const plat::ProgramEnd&) {
-                                         return 0;  // the viewer closed the window
-                                       }
-                                       session.rt.Run();
-                                       return 0;
-                                     });
+    return brixol::WatchRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
+                                      DataFolderAsked(commandLine));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brixol: %s\n", e.what());
     return 1;
@@ -59,16 +48,7 @@ int main(int argc, char** argv) {
     // folder is made next, before the single-copy lock and any file, and handed to all
     // that reads or writes the game's files or looks for the player's own sounds.
     plat::Runtime rt(plat::MakeSdlBackend());
-    const brixol::DataFolder folder = brixol::MakeDataFolder(DataFolderAsked(commandLine));
-    if (!folder.problem.empty()) std::fprintf(stderr, "brixol: %s\n", folder.problem.c_str());
-    brixol::GameOptions options;
-    options.dataFolder = folder.path;
-    options.dataFolderProblem = folder.problem;
-    options.seed = std::random_device{}();
-    options.scale = commandLine.scale;
-    brixol::GameSession session(rt, options);
-    if (!session.Startup()) return 0;  // another copy is running, or the player left at start-up
-    rt.Run();
+    brixol::PlayGame(rt, commandLine, brixol::MakeDataFolder(DataFolderAsked(commandLine)));
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "brixol: %s\n", e.what());

@@ -1,5 +1,6 @@
-// The one small interface between the forms layer and a window system. Two back ends
-// implement it: SDL (real windows, drawing, audio) and headless (tests and benchmarks).
+// The one small interface between the forms layer and a window system. Three back ends
+// implement it: SDL (real windows, drawing, audio), the browser's (canvases on a page,
+// web_backend.h) and headless (tests and benchmarks).
 #pragma once
 #include <cstdint>
 #include <optional>

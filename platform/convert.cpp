@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/errors.h"
+#include "platform/float_chars.h"
 
 namespace plat {
 namespace {
@@ -86,8 +87,7 @@ double ConvertScanned(std::string_view number, bool overflowThrows) {
     number.remove_prefix(1);
   }
   double value = 0.0;
-  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                   std::chars_format::general);
+  auto [end, ec] = FloatFromChars(number.data(), number.data() + number.size(), value);
   if (ec == std::errc::result_out_of_range) {
     if (IsTiny(number)) {
       value = 0.0;
@@ -152,9 +152,9 @@ std::string NumberToText(double value) {
   char buffer[64];
   std::to_chars_result result;
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) <= 9007199254740992.0) {
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    result = FixedToChars(buffer, buffer + sizeof buffer, value);
   } else {
-    result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    result = FloatToChars(buffer, buffer + sizeof buffer, value);
   }
   return std::string(buffer, result.ptr);
 }

@@ -165,11 +165,7 @@ class SdlBackend final : public Backend {
   std::optional<RawEvent> WaitEvent(double timeoutSeconds) override {
     if (auto ready = Pending()) return ready;
     // A held side of a controller repeats: the wait ends in time for it.
-    if (const std::optional<double> repeatAt = pads_.NextRepeat()) {
-      const double untilRepeat = std::max(0.0, *repeatAt - Now());
-      if (timeoutSeconds < 0 || untilRepeat < timeoutSeconds) timeoutSeconds = untilRepeat;
-    }
-    if (auto raw = WaitSdlEvent(timeoutSeconds)) return raw;
+    if (auto raw = WaitSdlEvent(pads_.State().TimeoutBeforeRepeat(timeoutSeconds))) return raw;
     return Pending();
   }
 
@@ -195,8 +191,7 @@ class SdlBackend final : public Backend {
     // SDL waits in whole milliseconds on the display connection; a NULL event leaves the
     // event queued. The pump's own sleep takes the last fraction.
     if (!pending_.empty()) return;
-    if (const std::optional<double> repeatAt = pads_.NextRepeat()) until = std::min(until, *repeatAt);
-    const double left = until - Now();
+    const double left = pads_.State().UntilRepeat(until) - Now();
     if (left >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left * 1000.0, 1e9)));
   }
 

@@ -1,6 +1,6 @@
 // Game controllers for the SDL back end: every controller SDL knows from its database,
-// plugged in before or during a game, read as the layer's PadButtons. None, or no support
-// at all, is no error.
+// plugged in before or during a game, read as the layer's PadButtons (pad_state.h joins
+// what they hold). None, or no support at all, is no error.
 #pragma once
 #include <SDL.h>
 
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/backend.h"
+#include "platform/pad_state.h"
 
 namespace plat {
 
@@ -24,29 +25,19 @@ class SdlControllers {
   // A controller's event: true when it queued events (what every controller holds
   // together changed, or one went away).
   bool Translate(const SDL_Event& e);
-  // A held side of a pad repeats its PadDown like a held key: the repeat that has fallen
-  // due, and when the next one falls due (none while no side is held).
-  std::optional<RawEvent> Repeat();
-  std::optional<double> NextRepeat() const;
+  // What the controllers hold; a held side repeats its PadDown like a held key.
+  const PadState& State() const { return state_; }
+  std::optional<RawEvent> Repeat() { return state_.Repeat(); }
 
  private:
-  struct Pad {
-    SDL_GameController* controller = nullptr;
-    unsigned buttons = 0, stick = 0;  // bits 1 << PadButton held by buttons and by the stick
-  };
-
   void Add(int device);
   bool Remove(SDL_JoystickID id);
   bool Button(const SDL_ControllerButtonEvent& e);
   bool Axis(const SDL_ControllerAxisEvent& e);
-  void UpdateButtons();
 
-  std::deque<RawEvent>& pending_;
-  std::function<double()> now_;
   bool started_ = false;
-  std::map<SDL_JoystickID, Pad> pads_;
-  unsigned held_ = 0, sideHeld_ = 0;
-  double repeatAt_ = 0;
+  std::map<SDL_JoystickID, SDL_GameController*> open_;
+  PadState state_;
 };
 
 }  // namespace plat

@@ -5,8 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -62,32 +60,6 @@ Sound AtPlaybackRate(const Sound& sound) {
                                   reinterpret_cast<const Uint8*>(sound.samples.data()),
                                   sound.samples.size() * sizeof(int16_t));
   return Sound{samples ? std::move(*samples) : std::vector<int16_t>{}, kRate};
-}
-
-Sound Beep() {
-  constexpr double kSeconds = 0.12;
-  constexpr double kFrequency = 880.0;
-  constexpr double kPeak = 0.3 * 32767;  // loud enough to hear, far from clipping
-  constexpr double kAttack = 0.005;      // seconds of fade-in: no click at the start
-  const int count = static_cast<int>(std::lround(kSeconds * kRate));
-
-  Sound sound;
-  sound.rate = kRate;
-  sound.samples.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    // Quick rise, then a smooth cosine fall to silence at the last sample.
-    double envelope;
-    if (t < kAttack) {
-      envelope = t / kAttack;
-    } else {
-      const double fall = (t - kAttack) / (static_cast<double>(count - 1) / kRate - kAttack);
-      envelope = 0.5 * (1.0 + std::cos(std::numbers::pi * std::min(1.0, fall)));
-    }
-    const double value = kPeak * envelope * std::sin(2.0 * std::numbers::pi * kFrequency * t);
-    sound.samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(value));
-  }
-  return sound;
 }
 
 }  // namespace plat

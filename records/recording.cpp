@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/errors.h"
+#include "platform/float_chars.h"
 #include "platform/text_file.h"
 
 namespace records {
@@ -63,7 +64,7 @@ std::string Escape(const std::string& text) {
 
 std::string DecimalText(double value) {
   char text[32];
-  auto [ptr, ec] = std::to_chars(text, text + sizeof text, value);
+  auto [ptr, ec] = plat::FloatToChars(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, ptr) : "0";
 }
 
@@ -106,7 +107,7 @@ uint64_t Number(const std::string& word, uint64_t most, const char* what) {
 double Decimal(const std::string& word, const char* what) {
   double value = 0;
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, value, std::chars_format::general);
+  auto [ptr, ec] = plat::FloatFromChars(word.data(), end, value);
   if (word.empty() || ec != std::errc() || ptr != end || !(value >= 0) || value > 1e15)
     throw Bad{std::string(what) + " is not a number: '" + word + "'"};
   return value;

@@ -1,7 +1,6 @@
 #include "shell/game_recorder.h"
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 #include "records/data_files.h"
@@ -60,21 +59,11 @@ void GameRecorder::Finish(records::GameResult::Ending ending, const std::string&
   recording_ = false;
 }
 
-void GameRecorder::Later(std::function<void()> job) {
-  auto before = std::make_shared<std::future<void>>(std::move(saving_));
-  saving_ = std::async(std::launch::async, [before, job = std::move(job)] {
-    if (before->valid()) before->wait();
-    job();
-  });
-}
-
-void GameRecorder::WaitForSaves() {
-  if (saving_.valid()) saving_.wait();
-}
+void GameRecorder::WaitForSaves() { saving_.Wait(); }
 
 void GameRecorder::SaveLastGame() {
   lastGameSaved_ = true;
-  Later([folder = dataFolder_, recording = record_] {
+  saving_.Later([folder = dataFolder_, recording = record_] {
     const records::DataFile& file = records::kLastGameFile;
     std::string error;
     if (!records::SaveRecording(folder, file.name, recording, error))
@@ -85,7 +74,7 @@ void GameRecorder::SaveLastGame() {
 void GameRecorder::KeepForPlace(int place) {
   if (place < 1 || place > 3) return;
   const bool haveLastGame = lastGameSaved_;
-  Later([folder = dataFolder_, place, haveLastGame, recording = record_] {
+  saving_.Later([folder = dataFolder_, place, haveLastGame, recording = record_] {
     for (int i = 3; i > place; --i)
       MoveDown(folder / records::PlaceFile(i - 1).name, folder / records::PlaceFile(i).name);
     const records::DataFile& file = records::PlaceFile(place);

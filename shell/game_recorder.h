@@ -4,15 +4,15 @@
 // and each game that enters the table as "place1.replay" to "place3.replay", moving with
 // its place (records/data_files.h).
 //
-// Noting an input only appends to a list; the files are written on a thread of their own,
-// so no handler waits for the disk.
+// Noting an input only appends to a list; the files are written as background jobs, so no
+// handler waits for the disk.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <string>
 
+#include "platform/background_jobs.h"
 #include "platform/runtime.h"
 #include "play/game.h"
 #include "records/recording.h"
@@ -43,7 +43,7 @@ class GameRecorder {
   void Finish(records::GameResult::Ending ending, const std::string& nameInBox);
   const records::Recording& Last() const { return record_; }
 
-  // Files, written in the order asked on the saving thread; failures go to stderr.
+  // Files, written in the order asked by the background jobs; failures go to stderr.
   void SaveLastGame();
   // A name entered the table at `place`: the recordings below it move down one place and
   // the last game takes it.
@@ -51,15 +51,13 @@ class GameRecorder {
   void WaitForSaves();
 
  private:
-  void Later(std::function<void()> job);
-
   plat::Runtime& rt_;
   Game& game_;
   const std::filesystem::path dataFolder_;
   records::Recording record_;
   bool recording_ = false, toppedOut_ = false;
   bool lastGameSaved_ = false;  // the last game's file holds the game last finished
-  std::future<void> saving_;
+  plat::BackgroundJobs saving_;
 };
 
 }  // namespace brixol

@@ -1,6 +1,7 @@
 #include "shell/game_session.h"
 
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,19 @@ std::string SavesFailText(const std::string& folder, const std::string& why) {
 }
 
 }  // namespace
+
+bool PlayGame(plat::Runtime& rt, const CommandLine& commandLine, const DataFolder& folder) {
+  if (!folder.problem.empty()) std::cerr << "brixol: " << folder.problem << "\n";
+  GameOptions options;
+  options.dataFolder = folder.path;
+  options.dataFolderProblem = folder.problem;
+  options.seed = std::random_device{}();
+  options.scale = commandLine.scale;
+  GameSession session(rt, options);
+  if (!session.Startup()) return false;
+  rt.Run();
+  return true;
+}
 
 GameSession::GameSession(plat::Runtime& runtime, GameOptions options)
     : rt(runtime),

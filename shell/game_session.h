@@ -12,6 +12,8 @@
 #include "play/game.h"
 #include "records/key_bindings.h"
 #include "records/recording.h"
+#include "shell/command_line.h"
+#include "shell/data_folder.h"
 #include "shell/game_recorder.h"
 #include "shell/windows.h"
 
@@ -77,5 +79,11 @@ class GameSession {
   bool toldSavesFail_ = false;
   uint64_t calibrationCount_ = 0;
 };
+
+// A player's run of the game on `rt`, as the command line asks, with its files in `folder`
+// (a folder that cannot be used is said on stderr, and the game keeps no file): the session
+// starts up, then runs until the program ends. False when it did not start (another copy is
+// running, or the player left during the start-up measurement).
+bool PlayGame(plat::Runtime& rt, const CommandLine& commandLine, const DataFolder& folder);
 
 }  // namespace brixol

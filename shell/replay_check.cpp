@@ -51,6 +51,16 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
   return play(session, recording);
 }
 
+int WatchRecordingFile(const std::string& path, std::ostream& err,
+                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
+                       const std::filesystem::path& soundsFolder) {
+  return PlayRecordingFile(path, err, makeRuntime, scale, speed, soundsFolder,
+                           [](ReplaySession& session, const records::Recording&) {
+                             session.Watch();
+                             return 0;
+                           });
+}
+
 int CheckRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
   const auto headless = [] { return plat::MakeHeadlessRuntime(true).rt; };
   return PlayRecordingFile(path, err, headless, 0, 1, {}, [&](ReplaySession& session, const records::Recording& recording) {

@@ -24,6 +24,13 @@ int PlayRecordingFile(const std::string& path, std::ostream& err,
                       const std::filesystem::path& soundsFolder,
                       const std::function<int(ReplaySession&, const records::Recording&)>& play);
 
+// Shows the recorded game at `path` in the main window of a runtime made by `makeRuntime`
+// until the viewer closes it (ReplaySession::Watch); `scale`, `speed` and `soundsFolder` as
+// above. 2, with why on `err`, when the file cannot be read or played; otherwise 0.
+int WatchRecordingFile(const std::string& path, std::ostream& err,
+                       const std::function<std::unique_ptr<plat::Runtime>()>& makeRuntime, int scale, double speed,
+                       const std::filesystem::path& soundsFolder);
+
 // Prints the replay's lines, four-row clears, points, level, pieces, ending and well
 // digest on `out`, and gives 0 when they are as recorded, 1 when they differ (each
 // difference on `err`), 2 when the file cannot be read or played (why, on `err`).

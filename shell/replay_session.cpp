@@ -44,6 +44,15 @@ records::GameResult ReplaySession::Play() {
   return result;
 }
 
+void ReplaySession::Watch() {
+  try {
+    Play();
+  } catch (const plat::ProgramEnd&) {
+    return;  // the viewer closed the window
+  }
+  rt.Run();
+}
+
 void ReplaySession::ShowStatus() {
   std::string status = ended_ ? "Replay ended" : holds_ ? "Replay paused" : "Replay";
   const int speed = static_cast<int>(speed_);

@@ -27,6 +27,8 @@ class ReplaySession {
   std::string Start();
   // Plays the recorded game and what came after it, and gives what the game came to.
   records::GameResult Play();
+  // Plays it, then shows how it ended, until the viewer closes the window.
+  void Watch();
 
   plat::Runtime& rt;
   Windows windows;

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Every #include of the game's code runs down the layer order
 #   platform <- records <- play <- shell <- main.cpp, with calibration over platform alone,
-# and only platform/ includes SDL. The per-folder libraries catch a call that runs the
-# wrong way at link time; this catches an include, inline code and all.
+# and only platform/ includes SDL or emscripten. The per-folder libraries catch a call that
+# runs the wrong way at link time; this catches an include, inline code and all.
 #
 # Inside platform/ the files keep an order of their own, from the bottom up (a file and its
 # header go by their name without the extension; a file may include the files of its own
 # level and of the levels below):
 platform_levels=(
-  "errors font picture canvas cp1252 convert wrap_lines text_file clock random instance_lock assets"  # services
-  "backend key_table sound_file cues"  # the back-end interface, the keys and the sounds it carries
+  # the services
+  "errors float_chars font picture canvas cp1252 convert wrap_lines text_file clock random instance_lock assets background_jobs"
+  "backend key_table pad_state sound_file sound_beep cues"  # the back-end interface and what it carries: keys, controllers, sounds
   "controls"                           # controls and the containers that hold them
   "picture_box control_array placement button"
   "form"                               # windows, and the host they are given
@@ -68,8 +69,8 @@ for layer in "${!below[@]}"; do
             failed=1
           fi
         fi
-      elif [[ $line =~ \#[[:space:]]*include[[:space:]]*[\<\"]SDL && $layer != platform ]]; then
-        echo "$layer/$own:$number includes SDL outside platform/: $line"
+      elif [[ $line =~ \#[[:space:]]*include[[:space:]]*[\<\"](SDL|emscripten) && $layer != platform ]]; then
+        echo "$layer/$own:$number includes ${BASH_REMATCH[1]} outside platform/: $line"
         failed=1
       fi
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file")

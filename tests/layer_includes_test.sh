@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # layer_includes.sh on small trees of its own: a tree that keeps the order passes, and an
 # include up the layers fails, named by its file, whether it names the folder or climbs
-# there through ".."; so does an include up the order of the files inside platform/.
+# there through ".."; so does an include up the order of the files inside platform/, and
+# SDL or emscripten included outside platform/.
 set -u
 check=$(dirname "${BASH_SOURCE[0]}")/layer_includes.sh
 tree=$(mktemp -d)
@@ -32,6 +33,8 @@ expect_refused() {  # the file (in the tree), the include line, then what the ch
 expect_refused records/wrong.cpp '#include "shell/app.h"' 'records/wrong.cpp:1 includes from shell/'
 expect_refused records/wrong.cpp '#include "../shell/app.h"' 'records/wrong.cpp:1 includes through ..'
 expect_refused records/wrong.cpp '#include "records/../shell/app.h"' 'records/wrong.cpp:1 includes through ..'
+expect_refused play/wrong.cpp '#include <SDL.h>' 'play/wrong.cpp:1 includes SDL outside platform/'
+expect_refused shell/wrong.cpp '#include <emscripten/html5.h>' 'shell/wrong.cpp:1 includes emscripten outside platform/'
 expect_refused platform/controls.cpp '#include "platform/runtime.h"' 'platform/controls.cpp:1 includes platform/runtime.h, which sits above it'
 expect_refused platform/form.h '#include "platform/tool_tip.h"' 'platform/form.h:1 includes platform/tool_tip.h, which sits above it'
 expect_refused platform/canvas.cpp '#include "platform/unplaced.h"' 'platform/canvas.cpp:1 includes platform/unplaced.h, which sits above it'

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for building (and, with --tests, for
-# running every test). As root it uses apt-get, otherwise sudo; where neither works it
-# prints the exact command and stops.
+# Installs the Debian packages that are missing for building (with --web, for building
+# the browser version alone; with --tests, for running every test, the browser's too). As
+# root it uses apt-get, otherwise sudo; where neither works it prints the exact command
+# and stops.
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
           fonts-liberation2 fonts-dejavu-core)
-if [[ "${1:-}" == "--tests" ]]; then
+# The browser version: emscripten, stb, the fonts, and node to serve the site (any node
+# will do: one from elsewhere is kept, as is its own npm).
+web=(make cmake emscripten libstb-dev fonts-liberation2)
+command -v node >/dev/null || web+=(nodejs)
+if [[ "${1:-}" == "--web" ]]; then
+  packages=("${web[@]}")
+elif [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev xvfb xauth xdotool imagemagick x11-utils openbox clang libclang-rt-14-dev
-             desktop-file-utils appstream dpkg-dev man-db)
+             desktop-file-utils appstream dpkg-dev man-db "${web[@]}" chromium)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -21,6 +21,10 @@ dpkg-deb --contents "$package"
 # Installed, started and purged again (as root; otherwise its contents are checked alone).
 bash "$root/tests/install/package_test.sh" "$package"
 
+# The browser version, built as tools/web.sh builds it, served locally and driven in
+# Debian's headless Chromium; the recorded games must check there with this build's lines.
+bash "$root/tests/web/run.sh" "$root/build/brixol"
+
 run_suite() {  # folder, extra cmake options...
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOL_WERROR=ON "$@" >/dev/null

@@ -369,5 +369,34 @@ TEST(Replay, WatchingWritesNothingAndTheViewersPauseStopsTheGamesClock) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
+// Watching (brixol --replay) plays the game, then shows how it ended until the viewer
+// closes the window; closing it during the game ends watching there.
+TEST(Replay, WatchingLastsUntilTheViewerClosesTheWindow) {
+  records::Recording recording;
+  {
+    Harness h(kCount, 5);
+    h.Click(h.mainWindow.newButtonHotArea);
+    SteerGame(h, {.pieces = 4});
+    h.When([&] { return h.game.Landings() >= 4; }, [&] { h.session->QuitGame(); });
+    h.Run();
+    h.session->recorder.WaitForSaves();
+    std::string error;
+    ASSERT_TRUE(records::LoadRecording(records::kLastGameFile.name, recording, error)) << error;
+  }
+  for (const bool closedDuringTheGame : {false, true}) {
+    plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+    ReplaySession session(*headless.rt, recording, {});
+    ASSERT_EQ(session.Start(), "");
+    const uint64_t end = recording.start.startPass + recording.result.endPass;
+    plat::RawEvent close;
+    close.kind = plat::RawEvent::Kind::Quit;
+    headless.backend->At(closedDuringTheGame ? end / 2 : end + 1000 * recording.start.passesPerMeeting, close);
+    session.Watch();
+    EXPECT_EQ(headless.backend->PendingEvents(), 0u) << closedDuringTheGame;
+    EXPECT_EQ(session.windows.mainWindow.replayStatus.Caption(), closedDuringTheGame ? "Replay" : "Replay ended");
+    EXPECT_EQ(headless.rt->Passes() < end, closedDuringTheGame);
+  }
+}
+
 }  // namespace
 }  // namespace brixol::test
