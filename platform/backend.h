@@ -127,6 +127,10 @@ class Backend {
   // Asynchronous: returns at once; a new sound cuts the one playing. No device: silence.
   virtual void PlaySound(const Sound& sound) = 0;
   virtual std::string ClipboardText() = 0;  // UTF-8, empty when none
+  // What the player's keyboard layout prints on the key that gives the virtual-key code
+  // `virtualKey`, UTF-8: "X", "É", "Left", "Space" (the rule is the key table's,
+  // KeyNameOf). Empty when no key has that code.
+  virtual std::string KeyName(int virtualKey) = 0;
 
   virtual TextRenderer* Text() = 0;  // null when the back end does not draw
 };

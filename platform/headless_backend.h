@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/key_table.h"
 
 namespace plat {
 
@@ -44,6 +45,8 @@ class HeadlessBackend : public Backend {
   std::function<void()> onMessageBox;                         // runs while a box is "open"
   int soundsPlayed = 0;
   std::string clipboard;
+  // The keyboard layout whose names KeyName gives: what it prints on the key at a usage.
+  std::function<char32_t(int usage)> keyboardLayout = UsLayout;
 
   int CreateWindow(const WindowSpec& window) override;
   void DestroyWindow(int id) override;
@@ -64,6 +67,7 @@ class HeadlessBackend : public Backend {
   void MessageBox(int parentWindow, const std::string& title, const std::string& text) override;
   void PlaySound(const Sound&) override { ++soundsPlayed; }
   std::string ClipboardText() override { return clipboard; }
+  std::string KeyName(int virtualKey) override { return KeyNameOf(virtualKey, keyboardLayout); }
   TextRenderer* Text() override { return nullptr; }
 
  private:

@@ -191,6 +191,8 @@ class SdlBackend final : public Backend {
     return result;
   }
 
+  std::string KeyName(int virtualKey) override { return KeyNameFromSdl(virtualKey); }
+
   TextRenderer* Text() override { return text_.get(); }
 
  private:

@@ -52,7 +52,7 @@ const std::vector<Member>& Members() {
        },
        [](Harness& h) -> auto& { return h.windows.keyDialog.defaultButton; },
        [](Harness& h) -> plat::Control& { return h.windows.keyDialog.defaultButton[0]; },
-       [](Harness& h) { return h.session->keys[records::Action::MoveLeft] == "37" && h.windows.keyDialog.keyLabels[1].Caption() == "37"; }},
+       [](Harness& h) { return h.session->keys[records::Action::MoveLeft] == "37" && h.windows.keyDialog.keyLabels[1].Caption() == "Left"; }},
       {"KeysOk", false, [](Harness& h) { h.windows.keyDialog.Open(h.session->keys); },
        [](Harness& h) -> auto& { return h.windows.keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.windows.keyDialog.okButton[0]; },
        [](Harness& h) { return !h.windows.keyDialog.Loaded() && h.mainWindow.Enabled(); }},
