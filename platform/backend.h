@@ -124,7 +124,8 @@ class Backend {
 
   // Modal: returns when the player has closed it.
   virtual void MessageBox(int parentWindow, const std::string& title, const std::string& text) = 0;
-  // Asynchronous: returns at once; a new sound cuts the one playing. No device: silence.
+  // Asynchronous: returns at once; a new sound cuts the one playing, and an empty one only
+  // stops it. No device: silence.
   virtual void PlaySound(const Sound& sound) = 0;
   virtual std::string ClipboardText() = 0;  // UTF-8, empty when none
   // What the player's keyboard layout prints on the key that gives the virtual-key code

@@ -43,7 +43,8 @@ class HeadlessBackend : public Backend {
   std::vector<std::pair<std::string, std::string>> messages;  // (title, text) of message boxes
   std::vector<int> messageParents;                            // the window each box belongs to
   std::function<void()> onMessageBox;                         // runs while a box is "open"
-  int soundsPlayed = 0;
+  int soundsPlayed = 0;  // sounds begun (an empty one only stops what plays)
+  int soundsStopped = 0;
   std::string clipboard;
   // The keyboard layout whose names KeyName gives: what it prints on the key at a usage.
   std::function<char32_t(int usage)> keyboardLayout = UsLayout;
@@ -65,7 +66,7 @@ class HeadlessBackend : public Backend {
   bool WaitsForEvents() const override { return skipQuietMeetings_; }
   double RefreshInterval() override { return 1.0 / 60; }
   void MessageBox(int parentWindow, const std::string& title, const std::string& text) override;
-  void PlaySound(const Sound&) override { ++soundsPlayed; }
+  void PlaySound(const Sound& sound) override { ++(sound.samples.empty() ? soundsStopped : soundsPlayed); }
   std::string ClipboardText() override { return clipboard; }
   std::string KeyName(int virtualKey) override { return KeyNameOf(virtualKey, keyboardLayout); }
   TextRenderer* Text() override { return nullptr; }

@@ -43,6 +43,10 @@ class Game {
   void ShowIn(const PlayView& view);
   // Where the player's own sounds are looked for first (empty: the working folder).
   void UseOwnSounds(const std::filesystem::path& folder) { cues_.SetOwnSoundsFolder(folder); }
+  // The sound on or off. It is no rule of play: a game goes the same way either way, and
+  // its cues count as played.
+  void SetSoundOn(bool on) { cues_.SetSilent(!on); }
+  bool SoundOn() const { return !cues_.Silent(); }
 
   // --- Start-up -----------------------------------------------------------------------
   // The speed of every wait; the fall delay unscaled and the pause button at rest.

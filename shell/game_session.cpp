@@ -60,7 +60,7 @@ bool GameSession::Startup() {
   std::string problems;
   if (!options_.dataFolderProblem.empty()) {
     records::SetDefaultRecords(table);
-    keysWritable_ = tableWritable_ = false;
+    keysWritable_ = tableWritable_ = settingsWritable_ = false;
     problems = options_.dataFolderProblem;
     toldSavesFail_ = true;
   } else {
@@ -69,20 +69,23 @@ bool GameSession::Startup() {
     plat::RemoveLeftoverTemporaries(folder, records::DataFileNames());
     const records::LoadReport keysRead = records::LoadKeys(keys, folder);
     const records::LoadReport tableRead = records::LoadRecords(table, folder);
+    const records::LoadReport settingsRead = records::LoadSettings(settings, folder);
     keysWritable_ = keysRead.Writable();
     tableWritable_ = tableRead.Writable();
-    problems = keysRead.problem;
-    if (!tableRead.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + tableRead.problem;
+    settingsWritable_ = settingsRead.Writable();
+    for (const records::LoadReport* read : {&keysRead, &tableRead, &settingsRead})
+      if (!read->problem.empty()) problems += (problems.empty() ? "" : "\n\n") + read->problem;
     // A folder the player cannot write to (read-only, full, not theirs) still plays: the
     // files are read, and the player learns now that changes will not be kept.
     const std::string why = plat::FolderWriteProblem(folder);
-    if (!why.empty() && (keysWritable_ || tableWritable_)) {
+    if (!why.empty() && (keysWritable_ || tableWritable_ || settingsWritable_)) {
       std::cerr << "brixol: cannot write in " << folder.string() << ": " << why << "\n";
       problems += (problems.empty() ? "" : "\n\n") + SavesFailText(folder.string(), why);
       toldSavesFail_ = true;
     }
   }
   game.UseRecords(keys, table);
+  game.SetSoundOn(settings.sound);
   started_ = true;
   windows.mainWindow.Show();
   // The player hears of a file that cannot be read once, in one box.
@@ -93,6 +96,10 @@ bool GameSession::Startup() {
 bool GameSession::SaveTable() { return !tableWritable_ || records::SaveRecords(game.Table(), options_.dataFolder); }
 
 bool GameSession::SaveKeys() { return !keysWritable_ || records::SaveKeys(keys, options_.dataFolder); }
+
+bool GameSession::SaveSettings() {
+  return !settingsWritable_ || records::SaveSettings(settings, options_.dataFolder);
+}
 
 void GameSession::TellSavesFail() {
   if (toldSavesFail_) return;

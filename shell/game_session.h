@@ -12,6 +12,7 @@
 #include "play/game.h"
 #include "records/key_bindings.h"
 #include "records/recording.h"
+#include "records/settings.h"
 #include "shell/game_recorder.h"
 #include "shell/windows.h"
 
@@ -48,12 +49,15 @@ class GameSession {
   // False when a save was tried and failed (the old file stays).
   bool SaveTable();
   bool SaveKeys();
+  bool SaveSettings();
 
   plat::Runtime& rt;
   Windows windows;
   // The player's bindings: the key dialog edits them, the key file keeps them, and the game
   // plays them from the moment the dialog closes.
   records::KeyBindings keys;
+  // The player's other choices (the sound), kept in the settings file as they change.
+  records::Settings settings;
   Game game;
   GameRecorder recorder;
 
@@ -72,7 +76,7 @@ class GameSession {
   GameOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
-  bool keysWritable_ = true, tableWritable_ = true;
+  bool keysWritable_ = true, tableWritable_ = true, settingsWritable_ = true;
   bool toldSavesFail_ = false;
   uint64_t calibrationCount_ = 0;
 };

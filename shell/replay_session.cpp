@@ -1,6 +1,7 @@
 #include "shell/replay_session.h"
 
 #include "calibration/measure_speed.h"
+#include "records/settings.h"
 #include "shell/replay_player.h"
 
 namespace brixol {
@@ -20,6 +21,8 @@ ReplaySession::ReplaySession(plat::Runtime& runtime, const records::Recording& r
       speed_(options.speed) {
   game.ShowIn(windows.mainWindow.ViewForPlay());
   game.UseOwnSounds(options.soundsFolder);
+  // Heard as the player last chose.
+  game.SetSoundOn(records::PeekSettings(options.soundsFolder).sound);
   windows.WireTitleBar([this] { rt.EndProgram(); });
   WireViewer();
 }

@@ -1,5 +1,5 @@
 // Watching a recorded game: the windows and a game that plays the recording again. Nothing
-// is measured, read or written; the player's input only pauses watching.
+// is measured or written; the player's input only pauses watching.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -14,7 +14,8 @@ namespace brixol {
 struct ReplayOptions {
   int scale = 0;      // as GameOptions::scale
   double speed = 1;   // the replay plays 1 to 16 times as fast
-  std::filesystem::path soundsFolder;  // the player's own sounds (empty: the working folder)
+  // The player's own sounds and their sound setting (empty: the working folder).
+  std::filesystem::path soundsFolder;
 };
 
 class ReplaySession {
