@@ -87,6 +87,7 @@ class Game {
   bool AwaitsName() const { return s_.GameOver && s_.NewHighScore && !s_.GameOverRunning; }
   double SpeedFactor() const { return s_.SpeedFactor; }
   const records::HighScoreTable& Table() const { return s_.table; }
+  const records::KeyBindings& Keys() const { return s_.keys; }  // those it plays with
   // What the game has come to so far: its pieces, the counters and a digest of the well,
   // with how it ended and at which pass of the game.
   records::GameResult Outcome(records::GameResult::Ending ending, uint64_t endPass) const;

@@ -1,6 +1,7 @@
 #include "shell/game_session.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,16 @@ void GameSession::WireMainWindow() {
   using Input = records::RecordedInput;
   using Kind = Input::Kind;
   MainWindow& mainWindow = windows.mainWindow;
-  mainWindow.KeyDown = [this](int key, int shift) { Act(Input::Key(true, key, shift)); };
+  // A key of a command that no binding holds is the game's window's, not play's: it is
+  // not recorded. M types into the name box while the box has the keys.
+  mainWindow.KeyDown = [this](int key, int shift) {
+    const std::optional<Command> command = CommandOf(key, shift, game.Keys());
+    if (command && !(command == Command::Sound && windows.mainWindow.nameBox.HasFocus())) {
+      Run(*command);
+      return;
+    }
+    Act(Input::Key(true, key, shift));
+  };
   mainWindow.KeyUp = [this](int key, int shift) { Act(Input::Key(false, key, shift)); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
@@ -183,21 +193,44 @@ void GameSession::WireMainWindow() {
     recorder.NoteKeys(keys);
     game.Handle(Input::KeysChanged(0), {&keys, 1});
     if (!SaveKeys()) TellSavesFail();
+    windows.helpWindow.Update(game.Keys(), game.SoundOn());
   };
 
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int, int) {
     Act(Input::TilePress(index, button, shift));
   };
-  // A game runs inside the handler that starts it: once it returns, the game is over and
-  // its recording is kept (again with the name, when the next game starts).
-  auto newGame = [this] {
-    game.NewGame(windows.mainWindow.nameBox.Text());
-    if (recorder.Recording() && game.Over() && tableWritable_) recorder.SaveLastGame();
-  };
-  mainWindow.WireNameBox(newGame);
+  mainWindow.WireNameBox([this] { StartNewGame(); });
 
-  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, newGame});
+  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { StartNewGame(); }});
   mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { Act(Input::Of(Kind::PauseToggle)); };
+}
+
+// A game runs inside the handler that starts it: once it returns, the game is over and its
+// recording is kept (again with the name, when the next game starts).
+void GameSession::StartNewGame() {
+  game.NewGame(windows.mainWindow.nameBox.Text());
+  if (recorder.Recording() && game.Over() && tableWritable_) recorder.SaveLastGame();
+}
+
+void GameSession::Run(Command command) {
+  using Input = records::RecordedInput;
+  switch (command) {
+    case Command::Help:
+      // The player reads with the game held, as the icon menu holds it.
+      if (game.Running() && !game.Paused()) Act(Input::Of(Input::Kind::Pause));
+      windows.helpWindow.Open(game.Keys(), game.SoundOn());
+      break;
+    case Command::NewGame:
+      StartNewGame();
+      break;
+    case Command::Sound:
+      // No rule of play: the sound is not recorded, and the choice is kept at once.
+      settings.sound = !settings.sound;
+      game.SetSoundOn(settings.sound);
+      if (!SaveSettings()) TellSavesFail();
+      windows.helpWindow.Update(game.Keys(), game.SoundOn());
+      break;
+  }
 }
 
 }  // namespace brixol

@@ -13,6 +13,7 @@
 #include "records/key_bindings.h"
 #include "records/recording.h"
 #include "records/settings.h"
+#include "shell/controls.h"
 #include "shell/game_recorder.h"
 #include "shell/windows.h"
 
@@ -64,6 +65,10 @@ class GameSession {
  private:
   void UseCalibration(uint64_t count);
   void WireMainWindow();
+  // The new-game button, F2 and Ctrl+N: the game that runs or ended gives way to a new one.
+  void StartNewGame();
+  // F1, F2, Ctrl+N and M in the main window.
+  void Run(Command command);
   void WireRecorder();
   // The game being recorded is left with `ending` (a new game, the program's end): its
   // recording is complete and kept as the last game.

@@ -1,5 +1,6 @@
 // Watching a recorded game: the windows and a game that plays the recording again. Nothing
-// is measured or written; the player's input only pauses watching.
+// is measured or written; the player's input only pauses watching, shows the help and turns
+// the sound on or off.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -35,7 +36,8 @@ class ReplaySession {
 
  private:
   // The pause keys, the pause button and a controller's Start pause and resume watching;
-  // the window can be moved, minimized and closed; nothing else reaches the game.
+  // F1 shows the help and M turns the sound on or off; the window can be moved, minimized
+  // and closed; nothing else reaches the game.
   void WireViewer();
   void ToggleHold();
   // Under the counters: "Replay" (with its speed when faster), "Replay paused" while the

@@ -6,7 +6,11 @@
 namespace brixol {
 
 Windows::Windows(plat::Runtime& rt, int scale)
-    : mainWindow(rt), aboutBox(rt, mainWindow, drag), speedWindow(rt), keyDialog(rt, mainWindow, drag) {
+    : mainWindow(rt),
+      aboutBox(rt, mainWindow, drag),
+      speedWindow(rt),
+      keyDialog(rt, mainWindow, drag),
+      helpWindow(rt, mainWindow, drag) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
   // Before any window exists: the largest scale at which the main window takes about half
   // of the screen, unless the player chose one.
