@@ -48,6 +48,7 @@ void HelpWindow::Open(const records::KeyBindings& keys, bool soundOn) {
   }
   Update(keys, soundOn);
   Show();
+  ZOrder();  // in front, with the keys: Escape and Enter close it
 }
 
 void HelpWindow::Update(const records::KeyBindings& keys, bool soundOn) {
