@@ -30,7 +30,12 @@ namespace {
 // SDL's video, from the back end's start to its end.
 class SdlVideo {
  public:
-  SdlVideo() {
+  explicit SdlVideo(const std::string& windowClass) {
+    // Read from the environment as the video driver starts.
+    if (!windowClass.empty()) {
+      SDL_setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+      SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -97,8 +102,9 @@ class SdlVideo {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend()
+  explicit SdlBackend(const std::string& windowClass)
       : origin_(std::chrono::steady_clock::now()),
+        video_(windowClass),
         windows_(pending_, x11_),
         pointer_(windows_, x11_),
         pads_(pending_, [this] { return Now(); }),
@@ -286,6 +292,8 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& windowClass) {
+  return std::make_unique<SdlBackend>(windowClass);
+}
 
 }  // namespace plat

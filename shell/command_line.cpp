@@ -11,6 +11,9 @@
 #ifndef BRIXOL_VERSION
 #define BRIXOL_VERSION "unknown"
 #endif
+#ifndef BRIXOL_APP_ID
+#define BRIXOL_APP_ID "org.brixol.Brixol"
+#endif
 
 namespace brixol {
 
@@ -187,6 +190,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 const char* GameVersion() { return BRIXOL_VERSION; }
+
+const char* GameWindowClass() { return BRIXOL_APP_ID; }
 
 std::string UsageLine() {
   std::string line = "Usage: brixol";

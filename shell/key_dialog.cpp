@@ -45,7 +45,7 @@ bool Holds(const std::string& binding, int keyCode) { return records::KeyCodeOf(
 
 KeyDialog::KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form4", 246, 266), owner_(owner) {
-  caption = "KEY";
+  caption = "Brixol: keys";
   showInTaskbar = false;
   keyPreview = true;
   Layout();

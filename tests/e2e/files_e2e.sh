@@ -17,7 +17,7 @@ launch() {  # folder, then the command's prefix (env, runuser...): sets PID
   (cd "$folder" && exec "$@" "$game" >"$folder/.out" 2>"$folder/.err") &
   PID=$!
 }
-main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1; }
+main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1; }
 # SDL's message box is a top-level window titled like the main window, with no class.
 message_box() { xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1; }
 close_message_box() {  # clicks its OK button, centred near the bottom
@@ -82,7 +82,7 @@ rm -rf "$folder"
 # count, which the recording of a game started then names.
 folder=$(mktemp -d)
 launch "$folder" env
-timeout 20 xdotool search --sync --name '^Form3$' >/dev/null 2>&1
+timeout 20 xdotool search --sync --name '^Brixol: measuring speed$' >/dev/null 2>&1
 kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")

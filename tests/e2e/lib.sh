@@ -39,7 +39,7 @@ start_game() {  # the game's executable, then its arguments; runs in a fresh fol
   local until=$((SECONDS + 20))
   WINDOW=
   while [[ -z "$WINDOW" && $SECONDS -lt $until ]]; do
-    WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' 2>/dev/null | head -n 1)
+    WINDOW=$(timeout 20 xdotool search --sync --name '^Brixol$' 2>/dev/null | head -n 1)
   done
   [[ -n "$WINDOW" ]]
 }
@@ -97,7 +97,7 @@ click_at() {  # x y on the screen
 # the game, whose keys.brx must hold the defaults with 65 (the A key) for "Move right".
 close_dialog_and_quit_with_a_for_move_right() {
   click_at $((266 + 144 + 40)) $((78 + 224 + 14))  # the ok button (144, 224)
-  check "the ok button closes the key dialog" window_gone KEY
+  check "the ok button closes the key dialog" window_gone 'Brixol: keys'
   click_at 557 89  # the close button (281, 1)
   check "the close button ends the game" wait_gone "$GAME_PID" 10
   GAME_PID=

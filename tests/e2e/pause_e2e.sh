@@ -19,7 +19,7 @@ dark_pixels() {
 table_area="22 46 168 70"
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$game"
+check "the window Brixol appears" start_game "$game"
 sleep 1
 
 # --- The pause key before any game: the overlay and the table over it, then neither. ---

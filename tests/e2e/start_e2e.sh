@@ -25,7 +25,7 @@ for signal in INT TERM HUP; do
   folder=$(mktemp -d)
   (cd "$folder" && exec "$game" >"$folder.out" 2>"$folder.err") &
   pid=$!
-  measuring=$(timeout 20 xdotool search --sync --name '^Form3$' | head -n 1)
+  measuring=$(timeout 20 xdotool search --sync --name '^Brixol: measuring speed$' | head -n 1)
   check "SIG$signal: the measuring window shows" test -n "$measuring"
   kill -s "$signal" "$pid"
   wait "$pid"; status=$?

@@ -79,7 +79,7 @@ run_until_saved() {  # folder to start in, folder the files should land in, comm
   local start=$1 files=$2; shift 2
   (cd "$start" && exec "$@" >"$work/out" 2>"$work/err") &
   local pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^BRIXOL$' >/dev/null 2>&1
+  timeout 20 xdotool search --sync --onlyvisible --name '^Brixol$' >/dev/null 2>&1
   kill -TERM "$pid"; wait "$pid"
   test -s "$files/keys.brx" -a -s "$files/sco.brx" -a ! -e "$start/keys.brx" -a ! -e "$start/sco.brx"
 }
@@ -116,7 +116,7 @@ for _ in $(seq 100); do
 done
 check "a read-only data folder: a message box tells the player" test -n "$box"
 check "a read-only data folder: the main window is up" \
-  test -n "$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)"
+  test -n "$(timeout 10 xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1)"
 check "a read-only data folder: stderr names the folder" grep -q "cannot write in $readonly_dir" "$work/err"
 # Its long line (the folder, the reason) is broken into lines that stay on the screen.
 eval "$(xdotool getwindowgeometry --shell "$(awk '{print $1}' <<<"$box")" | sed 's/^/BOX_/')"
@@ -128,7 +128,7 @@ IFS='x+' read -r w h x y <<<"$geometry"
 xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
 for _ in $(seq 50); do [[ -z $(xwininfo -root -tree | grep '"BRIXOL": ()') ]] && break; sleep 0.1; done
 check "a read-only data folder: OK closes the box" test -z "$(xwininfo -root -tree | grep '"BRIXOL": ()')"
-main=$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)
+main=$(timeout 10 xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1)
 # NEW starts a game: the counters and the well change as it plays.
 before=$(import -window "$main" -format '%#' info: 2>/dev/null)
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -1,7 +1,6 @@
 // The help window: every control on one page, the keys as they are bound and as the
 // player's keyboard names them, beside the main window, closed by its OK button, Escape or
-// Enter; and every text of the help window and the key dialog fits its label in the game's
-// font.
+// Enter; and every text of the game's small windows fits its label in the game's font.
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -148,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Closing{"Enter", [](Harness& h) { h.KeyDown(h.windows.helpWindow, 13); }}),
     [](const testing::TestParamInfo<Closing>& info) { return info.param.name; });
 
-// In the game's own font, every text of the help window and the key dialog's longest key
-// names fit their labels: none is cut off or broken onto a hidden line.
+// In the game's own font, every text of the help window, the key dialog's longest key names
+// and the about box's lines fit their labels: none is cut off or broken onto a hidden line.
 TEST(SmallWindows, EveryTextFitsItsLabelInTheGamesFont) {
   if (plat::FontFileFor(plat::Font{}).empty()) GTEST_SKIP() << "no font installed";
   const std::unique_ptr<plat::TextRenderer> text = plat::MakeTtfTextRenderer();
@@ -166,6 +165,9 @@ TEST(SmallWindows, EveryTextFitsItsLabelInTheGamesFont) {
     labels.push_back(&help.mouseDoesLabels[i]);
   }
   for (const plat::Label* heading : {&help.keysHeading, &help.padHeading, &help.mouseHeading}) labels.push_back(heading);
+  h.windows.aboutBox.Open();
+  labels.push_back(&h.windows.aboutBox.versionLine);
+  labels.push_back(&h.windows.aboutBox.address);
   // The longest names of the keys a player may well choose; longer ones end with an ellipsis.
   KeyDialog& d = h.windows.keyDialog;
   h.session->keys.texts = {"34", "145", "8", "13", "20", "46"};  // Page Down, Scroll Lock, Backspace...

@@ -47,7 +47,8 @@ TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
   KeyDialog& d = h.windows.keyDialog;
   EXPECT_EQ(d.Width(), 246);
   EXPECT_EQ(d.Height(), 266);
-  EXPECT_EQ(d.caption, "KEY");
+  EXPECT_EQ(d.caption, "Brixol: keys");
+  EXPECT_EQ(d.Name(), "Form4");
   EXPECT_TRUE(d.keyPreview);
   EXPECT_FALSE(d.showInTaskbar);
   ExpectPlacements({

@@ -33,10 +33,11 @@ const std::vector<Surface>& Surfaces() {
   auto helpWindow = [](Harness& h) -> plat::Form& { return h.windows.helpWindow; };
   static const std::vector<Surface> surfaces = {
       {"TitleBar", none, mainWindow, [](Harness& h) -> plat::Control* { return &h.mainWindow.titleBar; }, 120, 9},
-      {"AboutBackground", about, aboutBox, [](Harness&) -> plat::Control* { return nullptr; }, 10, 150},
+      {"AboutBackground", about, aboutBox, [](Harness&) -> plat::Control* { return nullptr; }, 10, 200},
       {"AboutLogo", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.logo; }, 50, 50},
       {"AboutMakerLine", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.makerLine; }, 60, 10},
-      {"AboutEmail", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.email; }, 30, 8},
+      {"AboutVersion", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.versionLine; }, 30, 8},
+      {"AboutAddress", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.address; }, 30, 8},
       {"AboutOkFaceOutsideItsHotArea", about, aboutBox,
        [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.okButton[0]; }, 5, 35},
       {"KeysBackground", keys, keyDialog, [](Harness&) -> plat::Control* { return nullptr; }, 235, 100},
