@@ -7,14 +7,20 @@ source "$here/lib.sh"
 game=$1
 trap finish EXIT
 
-# Pixels darker than 60 in every channel in a w x h area of the screen at (x, y): text.
-dark_pixels() {
-  import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -nE 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
-    awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
-}
 class_is_the_entrys() { xprop -id "$WINDOW" WM_CLASS | grep -q '= "org.brixol.Brixol", "org.brixol.Brixol"$'; }
 sound_is() { grep -qx "sound $1"$'\r' "$GAME_DIR/settings.brx"; }
+# Escape until the overlay covers the well: a game not started yet ignores it, one that
+# runs pauses (each press is given two seconds to show).
+paused_by_escape() {
+  for _ in $(seq 10); do
+    xdotool key Escape
+    for _ in $(seq 20); do
+      red_above $overlay_point 120 && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
 
 # Under a window manager, which gives the keys to the window in front, as on a desktop.
 start_display || exit 1
@@ -28,7 +34,7 @@ check "one line at most tells of the sound" test "$(grep -ci 'sound' "$GAME_DIR/
 click_at $(at 150 200)  # on the well, where a click does nothing
 xdotool key F1
 check "F1 opens the help window beside the main window, 400 x 424" geometry_is 'Brixol: help' 576,78 400x424
-n=$(dark_pixels 588 140 330 170)
+n=$(dark_pixels_on_screen 588 140 330 170)
 check "it lists the controls ($n dark pixels of text)" test "$n" -gt 300
 check "and takes the keys" settles_to 'Brixol: help' focused
 xdotool key Escape
@@ -38,9 +44,7 @@ xdotool key Escape
 sleep 0.5
 check "before any game Escape pauses nothing" red_below $overlay_point 100
 xdotool key F2
-sleep 0.5
-xdotool key Escape
-check "F2 starts a game, which Escape pauses" eventually red_above $overlay_point 120
+check "F2 starts a game, which Escape pauses" paused_by_escape
 
 xdotool key m
 check "M turns the sound off, and settings.brx keeps it" eventually sound_is off

@@ -170,6 +170,13 @@ wx=266
 wy=78
 at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
 
+# Pixels darker than 60 in every channel in a w x h area of the screen at (x, y): text.
+dark_pixels_on_screen() {
+  import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -nE 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+    awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
+}
+
 red_of() { pixel "$@" | cut -d, -f1; }
 red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
 red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
