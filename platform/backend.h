@@ -77,6 +77,15 @@ struct Sound {
   int rate = 22050;
 };
 
+// The largest whole scale, 1 to 4, at which a window `height` layout pixels tall takes no
+// more than 70 % of a screen's usable height (`usableHeight` screen pixels): a 451-pixel
+// window gets 1 at 768 and 1080 lines, 2 at 1440, 3 at 2160. Never less than 1.
+constexpr int LargestScaleThatFits(int height, int usableHeight) {
+  int scale = 1;
+  while (scale < 4 && height > 0 && 10 * height * (scale + 1) <= 7 * usableHeight) ++scale;
+  return scale;
+}
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -97,14 +106,22 @@ class Backend {
   // False when nothing is ever shown (headless): the layer then skips painting.
   virtual bool Draws() const = 0;
 
+  // Gives window `id` the keyboard focus (a message box as it opens, its owner once it
+  // has closed), where the window system lets a program do so.
+  virtual void FocusWindow(int) {}
+
   // Scale: each layout pixel shows as scale x scale screen pixels (1 to 4). The layer
   // keeps its own pixels everywhere (positions, sizes, events); only the back end
   // multiplies, and Present takes a canvas made at Scale(). Set before any window exists.
   virtual void SetScale(int) {}
   virtual int Scale() const { return 1; }
-  // The largest scale at which a window `height` layout pixels tall takes no more than
-  // about half of the screen's height; 1 on small screens.
-  virtual int ScaleToFit(int) const { return 1; }
+  // The largest scale at which a window `height` layout pixels tall, whose top-left corner
+  // stands at (x, y) in layout pixels, fits the screen it opens on (LargestScaleThatFits
+  // of that screen's usable height); 1 when the screen cannot be told.
+  virtual int ScaleToFit(int /*x*/, int /*y*/, int /*height*/) const { return 1; }
+  // The part of the screen holding layout point (x, y) that windows may use (less the
+  // desktop's panels), in layout pixels at the current scale; empty when it cannot be told.
+  virtual Rect UsableArea(int /*x*/, int /*y*/) const { return Rect{}; }
 
   virtual std::optional<RawEvent> PollEvent() = 0;
   // Blocks until an event comes or timeoutSeconds pass (negative: no time limit).
@@ -122,8 +139,10 @@ class Backend {
   // whichever comes first; it may return somewhat early.
   virtual void WaitForEvent(double until) { SleepUntil(until); }
 
-  // Modal: returns when the player has closed it.
-  virtual void MessageBox(int parentWindow, const std::string& title, const std::string& text) = 0;
+  // While set, SIGTERM, SIGINT and SIGHUP end the program at once with status 0 instead
+  // of asking it to close: for a stretch that handles no events and has nothing to keep
+  // (the start-up measurement). Back ends that take no signals ignore it.
+  virtual void SetSignalsEndAtOnce(bool) {}
   // Asynchronous: returns at once; a new sound cuts the one playing, and an empty one only
   // stops it. No device: silence.
   virtual void PlaySound(const Sound& sound) = 0;

@@ -55,12 +55,6 @@ void HeadlessBackend::SleepUntil(double when) {
   if (when > now_) now_ = when;  // the headless clock never waits: it jumps
 }
 
-void HeadlessBackend::MessageBox(int parentWindow, const std::string& title, const std::string& text) {
-  messages.emplace_back(title, text);
-  messageParents.push_back(parentWindow);
-  if (onMessageBox) onMessageBox();
-}
-
 HeadlessRuntime MakeHeadlessRuntime(bool skipQuietMeetings) {
   auto backend = std::make_unique<HeadlessBackend>(skipQuietMeetings);
   HeadlessBackend* raw = backend.get();

@@ -40,11 +40,10 @@ class HeadlessBackend : public Backend {
   size_t PendingEvents() const { return script_.size(); }
 
   const Window* FindWindow(int id) const;
-  std::vector<std::pair<std::string, std::string>> messages;  // (title, text) of message boxes
-  std::vector<int> messageParents;                            // the window each box belongs to
-  std::function<void()> onMessageBox;                         // runs while a box is "open"
   int soundsPlayed = 0;  // sounds begun (an empty one only stops what plays)
   int soundsStopped = 0;
+  int focusedWindow = 0;  // the window last given the keyboard focus
+  Rect usableArea{0, 0, 1024, 768};  // the screen, less what the desktop keeps
   std::string clipboard;
   // The keyboard layout whose names KeyName gives: what it prints on the key at a usage.
   std::function<char32_t(int usage)> keyboardLayout = UsLayout;
@@ -57,6 +56,8 @@ class HeadlessBackend : public Backend {
   void RestoreWindow(int id) override;
   void RaiseWindow(int id) override;
   void SetModalFor(int id, int owner) override;
+  void FocusWindow(int id) override { focusedWindow = id; }
+  Rect UsableArea(int, int) const override { return usableArea; }
   void Present(int, const Canvas&, const std::vector<Rect>&) override {}
   bool Draws() const override { return false; }
   std::optional<RawEvent> PollEvent() override;
@@ -65,7 +66,6 @@ class HeadlessBackend : public Backend {
   void SleepUntil(double when) override;
   bool WaitsForEvents() const override { return skipQuietMeetings_; }
   double RefreshInterval() override { return 1.0 / 60; }
-  void MessageBox(int parentWindow, const std::string& title, const std::string& text) override;
   void PlaySound(const Sound& sound) override { ++(sound.samples.empty() ? soundsStopped : soundsPlayed); }
   std::string ClipboardText() override { return clipboard; }
   std::string KeyName(int virtualKey) override { return KeyNameOf(virtualKey, keyboardLayout); }

@@ -156,6 +156,27 @@ void Pump::Run() {
   }
 }
 
+void Pump::RunModal(const std::function<bool()>& open) {
+  // Waking now and then bounds how late a close asked for by a signal is seen.
+  constexpr double kLongestSleep = 0.25;
+  for (;;) {
+    // Event by event: what comes after the one that closes the window is the program's
+    // again (a click on the owner right after OK is not lost on it while still shut out).
+    while (open()) {
+      const std::optional<RawEvent> e = backend_.PollEvent();
+      if (!e) break;
+      client_.Handle(*e);
+    }
+    client_.ShowDue();
+    if (!open()) break;
+    if (!backend_.Draws()) throw std::logic_error("a modal window is open and no input due now closes it");
+    double until = backend_.Now() + kLongestSleep;
+    if (const std::optional<double> change = client_.NextChangeDue()) until = std::min(until, *change);
+    backend_.WaitForEvent(until);
+  }
+  RestartClock();
+}
+
 void Pump::EndProgram() {
   ended_ = true;
   throw ProgramEnd{};

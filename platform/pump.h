@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <optional>
 
 #include "platform/backend.h"
@@ -26,8 +27,11 @@ class PumpClient {
  public:
   // Handles every event that is pending now, then shows what has fallen due.
   virtual void HandlePendingEvents() = 0;
-  // Handles one event, which the pump waited for while no wait was running.
+  // Handles one event: one the pump waited for while no wait was running, or one of a
+  // modal window's loop, which looks at its window after each.
   virtual void Handle(const RawEvent& e) = 0;
+  // What follows the events handled at a meeting: what has fallen due is shown.
+  virtual void ShowDue() = 0;
   // The real time at which a frame falls due; none while no window wants one.
   virtual std::optional<double> NextFrameDue() const = 0;
   // The real time of the next change that needs no event (a frame, a tool tip); none: none.
@@ -82,6 +86,11 @@ class Pump {
   // program ends (ProgramEnd is caught here) or, headless, the queue runs dry.
   void Run();
   [[noreturn]] void EndProgram();
+  // A modal window's own loop: handles events while `open` holds, making no pass, so the
+  // virtual clock stands still; the time it stood open is then forgotten, not caught up.
+  // Headless, where input comes only as the passes reach it, a window that the input due
+  // now leaves open would wait for ever: that is an error (std::logic_error).
+  void RunModal(const std::function<bool()>& open);
   bool Ended() const { return ended_; }
 
   uint64_t Meetings() const { return meetings_; }  // for tests and benchmarks

@@ -7,10 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/input_router.h"
+#include "platform/message_box.h"
 #include "platform/pump.h"
 #include "platform/tool_tip.h"
 #include "platform/window_list.h"
@@ -28,8 +30,16 @@ class Runtime final : public Pump, public FormHost, private PumpClient {
 
   // Handles every event that is pending now, then presents what changed.
   void HandlePendingEvents() override;
-  // Modal message box with one OK button.
+  // A message box with one OK button (MessageBoxWindow), modal for the window it belongs
+  // to: that window takes no input meanwhile, and a press on it brings the box forward.
+  // Returns once the player has closed the box; events are handled meanwhile, but the
+  // virtual clock stands still (a box during play is a stall, forgotten afterwards).
   void MsgBox(const std::string& text, const std::string& title) override;
+  // Runs as a message box has shown, before it waits for the player, as a handler would:
+  // tests read the box here and answer it with input of their own.
+  std::function<void(MessageBoxWindow&)> BoxShown;
+  // The message box in front; null while none is open.
+  const MessageBoxWindow* ShownBox() const { return boxes_.empty() ? nullptr : boxes_.back(); }
 
   // A close request from outside (window manager, Ctrl+C, SIGTERM). Unset: the program ends.
   std::function<void()> QuitRequest;
@@ -56,6 +66,7 @@ class Runtime final : public Pump, public FormHost, private PumpClient {
 
  private:
   void Handle(const RawEvent& e) override;
+  void ShowDue() override;
   std::optional<double> NextFrameDue() const override { return windows_.NextFrameDue(); }
   std::optional<double> NextChangeDue() const override;
 
@@ -65,6 +76,7 @@ class Runtime final : public Pump, public FormHost, private PumpClient {
   WindowList windows_;
   InputRouter router_;
   ToolTips tips_;
+  std::vector<MessageBoxWindow*> boxes_;  // the open message boxes, the front one last
 };
 
 }  // namespace plat

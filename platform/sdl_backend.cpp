@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/sdl_audio.h"
 #include "platform/sdl_controllers.h"
@@ -21,11 +22,48 @@
 #include "platform/sdl_text.h"
 #include "platform/sdl_windows.h"
 #include "platform/sdl_x11.h"
-#include "platform/wrap_lines.h"
 
 namespace plat {
 
 namespace {
+
+// How the game ends on SIGTERM, SIGINT and SIGHUP (a closed terminal). SDL turns the first
+// two into a quit request, which the next look at the event queue finds; the hang-up is
+// passed on as SIGTERM. Where no events are looked at for a while and nothing is there to
+// keep (the start-up measurement), the program ends at once instead.
+namespace termination {
+
+volatile std::sig_atomic_t endAtOnce = 0;
+struct sigaction sdlOnTerm{}, sdlOnInt{}, ours{};
+
+void OnSignal(int signal) {
+  if (endAtOnce != 0) ::_exit(0);
+  if (signal == SIGHUP) {
+    ::raise(SIGTERM);
+    return;
+  }
+  const struct sigaction& sdl = signal == SIGINT ? sdlOnInt : sdlOnTerm;
+  if (sdl.sa_handler != SIG_DFL && sdl.sa_handler != SIG_IGN) sdl.sa_handler(signal);
+  ::sigaction(signal, &ours, nullptr);  // SDL's handler puts itself back in place of ours
+}
+
+// Once SDL has set its handlers. Left alone when SDL does not handle SIGTERM; a hang-up
+// that is ignored (started through nohup) stays ignored.
+void Take() {
+  if (::sigaction(SIGTERM, nullptr, &sdlOnTerm) != 0 || sdlOnTerm.sa_handler == SIG_DFL ||
+      sdlOnTerm.sa_handler == SIG_IGN || (sdlOnTerm.sa_flags & SA_SIGINFO) != 0) {
+    return;
+  }
+  ::sigaction(SIGINT, nullptr, &sdlOnInt);
+  ours.sa_handler = OnSignal;
+  sigemptyset(&ours.sa_mask);
+  ::sigaction(SIGTERM, &ours, nullptr);
+  if ((sdlOnInt.sa_flags & SA_SIGINFO) == 0 && sdlOnInt.sa_handler != SIG_IGN) ::sigaction(SIGINT, &ours, nullptr);
+  struct sigaction hangUp{};
+  if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) ::sigaction(SIGHUP, &ours, nullptr);
+}
+
+}  // namespace termination
 
 // SDL's video, from the back end's start to its end.
 class SdlVideo {
@@ -45,15 +83,18 @@ class SdlVideo {
     // Closing the last window is the game's decision (a CloseRequest), not a Quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     Start();
-    ForwardHangUpAsTermination();
+    termination::Take();
   }
   ~SdlVideo() {
+    termination::endAtOnce = 0;
     SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
+
+  void EndAtOnce(bool atOnce) { termination::endAtOnce = atOnce ? 1 : 0; }
 
  private:
   // Where no display can be opened, SDL falls back on drivers that show nothing. A game
@@ -80,23 +121,6 @@ class SdlVideo {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     throw std::runtime_error("cannot open a display (" + reason + ")");
-  }
-
-  // A closed terminal (SIGHUP) ends the game like SIGTERM, which SDL turns into a quit
-  // request: the hang-up is passed on as one. Left alone when SDL does not handle SIGTERM
-  // or the hang-up is ignored (started through nohup).
-  static void ForwardHangUpAsTermination() {
-    struct sigaction current{};
-    if (::sigaction(SIGTERM, nullptr, &current) != 0 || current.sa_handler == SIG_DFL ||
-        current.sa_handler == SIG_IGN) {
-      return;
-    }
-    struct sigaction hangUp{};
-    if (::sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler == SIG_IGN) return;
-    struct sigaction forward{};
-    forward.sa_handler = [](int) { ::raise(SIGTERM); };
-    sigemptyset(&forward.sa_mask);
-    ::sigaction(SIGHUP, &forward, nullptr);
   }
 };
 
@@ -131,7 +155,9 @@ class SdlBackend final : public Backend {
   bool Draws() const override { return true; }
   void SetScale(int scale) override { windows_.SetScale(scale); }
   int Scale() const override { return windows_.Scale(); }
-  int ScaleToFit(int height) const override { return windows_.ScaleToFit(height); }
+  int ScaleToFit(int x, int y, int height) const override { return windows_.ScaleToFit(x, y, height); }
+  Rect UsableArea(int x, int y) const override { return windows_.UsableArea(x, y); }
+  void FocusWindow(int id) override { windows_.Focus(id); }
 
   std::optional<RawEvent> PollEvent() override {
     if (auto ready = Pending()) return ready;
@@ -180,13 +206,7 @@ class SdlBackend final : public Backend {
     if (left >= 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min(left * 1000.0, 1e9)));
   }
 
-  void MessageBox(int parentWindow, const std::string& title, const std::string& text) override {
-    // SDL's box breaks lines only at '\n' and grows as wide as its longest line.
-    const std::string lines = WrapLines(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), lines.c_str(), windows_.Sdl(parentWindow)) != 0) {
-      std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    }
-  }
+  void SetSignalsEndAtOnce(bool atOnce) override { video_.EndAtOnce(atOnce); }
 
   void PlaySound(const Sound& sound) override { audio_.Play(sound); }
 

@@ -130,12 +130,42 @@ void SdlWindows::Present(int id, const Canvas& frame, const std::vector<Rect>& a
 
 void SdlWindows::SetScale(int scale) { scale_ = std::clamp(scale, 1, kMostScale); }
 
-int SdlWindows::ScaleToFit(int height) const {
-  SDL_Rect screen;
-  if (height <= 0 || SDL_GetDisplayUsableBounds(0, &screen) != 0) return 1;
-  int scale = 1;
-  while (scale < kMostScale && height * (scale + 1) <= screen.h / 2) ++scale;
-  return scale;
+int SdlWindows::ScaleToFit(int x, int y, int height) const {
+  // The top-left corner lies on the same screen at every scale but on the most unusual
+  // arrangements of screens: it is looked for at scale 1.
+  const std::optional<SDL_Rect> screen = UsableBoundsAt(x, y);
+  return screen ? LargestScaleThatFits(height, screen->h) : 1;
+}
+
+Rect SdlWindows::UsableArea(int x, int y) const {
+  const std::optional<SDL_Rect> screen = UsableBoundsAt(x * scale_, y * scale_);
+  if (!screen) return Rect{};
+  // Whole layout pixels inside the screen's own.
+  const int left = (screen->x + scale_ - 1) / scale_, top = (screen->y + scale_ - 1) / scale_;
+  return Rect{left, top, (screen->x + screen->w) / scale_ - left, (screen->y + screen->h) / scale_ - top};
+}
+
+// The usable bounds of the screen holding the screen point (x, y), or of the first screen
+// when none holds it.
+std::optional<SDL_Rect> SdlWindows::UsableBoundsAt(int x, int y) {
+  const SDL_Point point{x, y};
+  int display = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) {
+      display = i;
+      break;
+    }
+  }
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+  return usable;
+}
+
+void SdlWindows::Focus(int id) {
+  // Only a window that shows can take the focus (SDL checks it is mapped).
+  if (SDL_Window* window = Sdl(id); window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0)
+    SDL_SetWindowInputFocus(window);
 }
 
 SDL_Window* SdlWindows::Sdl(int id) const {
@@ -149,14 +179,15 @@ int SdlWindows::OfX11(unsigned long x11) const {
   return 0;
 }
 
-// A window about to show partly off the screen (a scaled place, a dialog beside a window
-// near the edge) moves onto it, and the layer hears of its new place.
+// A window about to show partly off the screen it opens on (a scaled place, a dialog beside
+// a window near the edge) moves onto it, and the layer hears of its new place.
 void SdlWindows::KeepOnScreen(int id, SDL_Window* window) {
-  SDL_Rect screen;
-  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return;
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(window, &x, &y);
   SDL_GetWindowSize(window, &w, &h);
+  const std::optional<SDL_Rect> usable = UsableBoundsAt(x, y);
+  if (!usable) return;
+  const SDL_Rect& screen = *usable;
   const int keptX = std::max(screen.x, std::min(x, screen.x + screen.w - w));
   const int keptY = std::max(screen.y, std::min(y, screen.y + screen.h - h));
   if (keptX == x && keptY == y) return;

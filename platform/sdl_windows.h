@@ -31,10 +31,12 @@ class SdlWindows {
   void Restore(int id);
   void Raise(int id);
   void SetModalFor(int id, int owner);
+  void Focus(int id);
   void Present(int id, const Canvas& frame, const std::vector<Rect>& areas);
   void SetScale(int scale);
   int Scale() const { return scale_; }
-  int ScaleToFit(int height) const;
+  int ScaleToFit(int x, int y, int height) const;
+  Rect UsableArea(int x, int y) const;
 
   // The SDL window of one of ours (null: none), and whether an SDL window id is ours.
   SDL_Window* Sdl(int id) const;
@@ -58,6 +60,7 @@ class SdlWindows {
 
   Rect ToScreen(const Rect& r) const { return Rect{r.x * scale_, r.y * scale_, r.w * scale_, r.h * scale_}; }
   void KeepOnScreen(int id, SDL_Window* window);
+  static std::optional<SDL_Rect> UsableBoundsAt(int x, int y);
 
   std::deque<RawEvent>& pending_;
   const SdlX11& x11_;

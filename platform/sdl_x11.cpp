@@ -24,14 +24,28 @@ int SayTheDisplayIsLost(Display* display) {
   ::_exit(1);
 }
 
+// The handler that was in place before the game's own (SDL's), for every other error.
+XErrorHandler errorsBefore = nullptr;
+
+// A request about a window that has gone in the meantime (a message box just closed, whose
+// last requests were still on their way) is a race with the X server, not a fault: the X
+// library's own handler would end the game for it. Every other error goes on as before.
+int PassOnAllButGoneWindows(Display* display, XErrorEvent* error) {
+  if (error != nullptr && error->error_code == BadWindow) return 0;
+  return errorsBefore != nullptr ? errorsBefore(display, error) : 0;
+}
+
 // The game does not link the X library: it is the one SDL's x11 driver has loaded
 // already, and only found again here.
 void CatchLostDisplay() {
-  using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  using SetIoHandler = XIOErrorHandler (*)(XIOErrorHandler);
+  using SetHandler = XErrorHandler (*)(XErrorHandler);
   void* x11 = SDL_LoadObject("libX11.so.6");
   if (x11 == nullptr) return;
-  if (auto setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(x11, "XSetIOErrorHandler")))
-    setHandler(SayTheDisplayIsLost);
+  if (auto setIoHandler = reinterpret_cast<SetIoHandler>(SDL_LoadFunction(x11, "XSetIOErrorHandler")))
+    setIoHandler(SayTheDisplayIsLost);
+  if (auto setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(x11, "XSetErrorHandler")))
+    errorsBefore = setHandler(PassOnAllButGoneWindows);
 }
 
 int ButtonsOf(unsigned state) {

@@ -10,8 +10,8 @@ namespace plat {
 
 class SdlX11 {
  public:
-  // Under the x11 driver, once video runs: catches a lost display and asks SDL for the X
-  // server's own events.
+  // Under the x11 driver, once video runs: catches a lost display, lets a request about a
+  // window that has just gone pass, and asks SDL for the X server's own events.
   void Start();
   bool Reading() const { return reading_; }
 

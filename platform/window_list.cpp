@@ -43,12 +43,12 @@ void WindowList::RaiseModalOver(Form& owner) {
   }
 }
 
-int WindowList::OwnerOfBox(const Form* handling) const {
-  const bool ours = std::find(forms_.begin(), forms_.end(), handling) != forms_.end();
-  int owner = ours && handling->IsShown() ? handling->WindowId() : 0;
-  if (owner == 0)
-    for (Form* f : forms_)
-      if (f->IsShown() && f->Enabled() && !f->toolTipWindow) owner = f->WindowId();
+Form* WindowList::OwnerOfBox(const Form* handling) const {
+  for (Form* f : forms_)
+    if (f == handling && f->IsShown()) return f;
+  Form* owner = nullptr;
+  for (Form* f : forms_)
+    if (f->IsShown() && f->Enabled() && !f->toolTipWindow) owner = f;
   return owner;
 }
 

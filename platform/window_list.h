@@ -27,10 +27,10 @@ class WindowList {
   // A window shut out by a window open over it (a dialog) brings that window to the front
   // when it is pressed, and the one over that in turn while the one in front is shut out too.
   void RaiseModalOver(Form& owner);
-  // The back end's window a message box belongs to: the window whose event asks for it (a
-  // key typed in a dialog puts it over that dialog); outside a handler, the last shown
-  // window that takes input. 0: none.
-  int OwnerOfBox(const Form* handling) const;
+  // The window a message box belongs to: the window whose event asks for it (a key typed
+  // in a dialog puts it over that dialog); outside a handler, the last shown window that
+  // takes input. Null: none.
+  Form* OwnerOfBox(const Form* handling) const;
 
   // --- Frames ---------------------------------------------------------------------
   void Present(Form& f);  // paint and present now

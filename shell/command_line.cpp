@@ -51,10 +51,12 @@ constexpr Option kOptions[] = {
     {.name = "--scale",
      .value = "N",
      .help = "show every window N times larger (1 to 4); by default the\n"
-             "largest scale at which the game takes about half of the\n"
-             "screen's height",
+             "largest scale at which the main window fits in 70 % of the\n"
+             "screen's usable height; a larger N is lowered to that one",
      .manual = "Show every window *N* times larger (1 to 4). By default the game takes the largest scale at "
-               "which its main window fits in about half of the screen's height.",
+               "which its main window fits in about 70 % of the usable height of the screen it opens on "
+               "(1 at 768 and 1080 lines, 2 at 1440, 3 at 2160); a scale that does not fit is lowered to "
+               "that one, with a line on the standard error.",
      .read = [](CommandLine& line, const Value& value) -> std::string {
        if (!value || value->size() != 1 || (*value)[0] < '1' || (*value)[0] > '4')
          return "--scale takes a whole number from 1 to 4";

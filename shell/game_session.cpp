@@ -47,15 +47,20 @@ bool GameSession::Startup() {
   }
   records::SetDefaultKeys(keys);
   uint64_t count = 0;
+  // Until a file is read there is nothing to keep: a signal ends the game at once, even
+  // while the count runs (it does not look at the window system for a whole second).
+  plat::Backend& backend = rt.GetBackend();
+  backend.SetSignalsEndAtOnce(true);
   try {
     count = options_.measure ? options_.measure(windows.speedWindow, rt)
                              : MeasureSpeed(windows.speedWindow, rt, [] { return plat::TimeText(); });
-    // A close asked for while the count ran (it does not look at the window system) is
-    // taken now, before any file is read.
+    // A close asked for while the count ran is taken now, before any file is read.
     rt.HandlePendingEvents();
   } catch (const plat::ProgramEnd&) {
+    backend.SetSignalsEndAtOnce(false);
     return false;  // Ctrl+C, SIGTERM or the session's end during the measurement
   }
+  backend.SetSignalsEndAtOnce(false);
   UseCalibration(count);
   records::HighScoreTable table;
   std::string problems;
@@ -89,8 +94,13 @@ bool GameSession::Startup() {
   game.SetSoundOn(settings.sound);
   started_ = true;
   windows.mainWindow.Show();
-  // The player hears of a file that cannot be read once, in one box.
-  if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
+  // The player hears of a file that cannot be read once, in one box. Closing the game
+  // while it shows saves as it ends.
+  try {
+    if (!problems.empty()) rt.MsgBox(problems, "BRIXOL");
+  } catch (const plat::ProgramEnd&) {
+    return false;
+  }
   return true;
 }
 

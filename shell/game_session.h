@@ -41,8 +41,9 @@ class GameSession {
   GameSession(plat::Runtime& rt, GameOptions options);
 
   // The start-up sequence, then the main window shows. False when another copy of the
-  // game is running (nothing was shown, read or written) or when the player ended the
-  // game during the start-up measurement (nothing was read or written).
+  // game is running (nothing was shown, read or written), when the player ended the game
+  // during the start-up measurement (nothing was read or written), or while a box told of
+  // a file at the end of start-up (what there was to keep was saved).
   bool Startup();
   // Saves the table and the bindings, then ends the program.
   [[noreturn]] void QuitGame();

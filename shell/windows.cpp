@@ -1,9 +1,19 @@
 #include "shell/windows.h"
 
+#include <iostream>
+
 #include "platform/backend.h"
 #include "shell/picture_button.h"
 
 namespace brixol {
+
+int ScaleFor(const plat::Backend& backend, int asked, const plat::Form& mainWindow, std::ostream& notices) {
+  const int fits = backend.ScaleToFit(mainWindow.Left(), mainWindow.Top(), mainWindow.Height());
+  if (asked <= 0) return fits;
+  if (asked <= fits) return asked;
+  notices << "brixol: --scale " << asked << " does not fit this screen; using " << fits << "\n";
+  return fits;
+}
 
 Windows::Windows(plat::Runtime& rt, int scale)
     : mainWindow(rt),
@@ -12,10 +22,8 @@ Windows::Windows(plat::Runtime& rt, int scale)
       keyDialog(rt, mainWindow, drag),
       helpWindow(rt, mainWindow, drag) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
-  // Before any window exists: the largest scale at which the main window takes about half
-  // of the screen, unless the player chose one.
-  plat::Backend& backend = rt.GetBackend();
-  backend.SetScale(scale > 0 ? scale : backend.ScaleToFit(mainWindow.Height()));
+  // Before any window exists.
+  rt.GetBackend().SetScale(ScaleFor(rt.GetBackend(), scale, mainWindow, std::cerr));
 }
 
 void Windows::WireTitleBar(std::function<void()> close) {

@@ -3,6 +3,7 @@
 // one drag that moves whichever of them is dragged.
 #pragma once
 #include <functional>
+#include <iosfwd>
 
 #include "calibration/speed_window.h"
 #include "platform/runtime.h"
@@ -14,9 +15,14 @@
 
 namespace brixol {
 
+// The scale every window shows at: the one asked for (0: none), lowered to the largest
+// that fits the screen the main window opens on, with one line to `notices` when lowered.
+int ScaleFor(const plat::Backend& backend, int asked, const plat::Form& mainWindow, std::ostream& notices);
+
 class Windows {
  public:
-  // `scale`: every window shows this many times larger (1 to 4); 0: the display decides.
+  // `scale`: every window shows this many times larger (1 to 4), as far as the screen
+  // holds the main window (ScaleFor); 0: the largest the screen holds.
   Windows(plat::Runtime& rt, int scale);
 
   // The title bar drags the main window; a double click on it and the minimize button

@@ -11,9 +11,9 @@ platform_levels=(
   "errors font picture canvas cp1252 convert wrap_lines text_file clock random instance_lock assets"  # services
   "backend key_table sound_file cues"  # the back-end interface, the keys and the sounds it carries
   "controls"                           # controls and the containers that hold them
-  "picture_box control_array placement"
+  "picture_box control_array placement button"
   "form"                               # windows, and the host they are given
-  "tool_tip window_list"
+  "tool_tip window_list message_box"
   "pump input_router"                  # the run time's parts: the pump and input routing
   "runtime"                            # the run time, which hosts windows and controls
   "headless_backend sdl_* web_*"       # the back ends, which nothing in the layer includes

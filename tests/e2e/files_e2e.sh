@@ -18,25 +18,15 @@ launch() {  # folder, then the command's prefix (env, runuser...): sets PID
   PID=$!
 }
 main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1; }
-# SDL's message box is a top-level window titled like the main window, with no class.
-message_box() { xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1; }
-close_message_box() {  # clicks its OK button, centred near the bottom
-  local geometry w h x y
-  geometry=$(message_box | grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' | head -n 1)
-  IFS='x+' read -r w h x y <<<"$geometry"
-  xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
-}
 
 # --- A FIFO as the key file: start-up goes on, the player is told, the FIFO stays.
 folder=$(mktemp -d)
 mkfifo "$folder/keys.brx"
 launch "$folder" env
 check "a FIFO as keys.brx does not hang start-up" test -n "$(main_window)"
-for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
-check "a message box tells the player" test -n "$(message_box)"
-close_message_box
-for _ in $(seq 50); do [[ -z $(message_box) ]] && break; sleep 0.1; done
-check "its OK button closes it" test -z "$(message_box)"
+check "a message box tells the player" wait_for_message_box BRIXOL
+click_message_box_ok "$BOX"
+check "its OK button closes it" no_message_box BRIXOL
 kill -TERM "$PID"; wait "$PID"; status=$?
 check "the game then ends on SIGTERM (status $status)" test $status -eq 0
 check "keys.brx is still the FIFO" test -p "$folder/keys.brx"
@@ -57,9 +47,9 @@ else
   launch "$folder" env HOME="$folder"
 fi
 check "unreadable files: the game starts" test -n "$(main_window)"
-for _ in $(seq 50); do [[ -n $(message_box) ]] && break; sleep 0.1; done
-check "unreadable files: the player is told" test -n "$(message_box)"
-close_message_box
+check "unreadable files: the player is told" wait_for_message_box BRIXOL
+xdotool key Return
+check "unreadable files: Enter closes the box" no_message_box BRIXOL
 kill -TERM "$PID"; wait "$PID"; status=$?
 check "unreadable files: it ends cleanly (status $status)" test $status -eq 0
 check "unreadable files: keys.brx is untouched" test "$(stat -c '%a %s' "$folder/keys.brx")" = "0 24"
@@ -87,7 +77,7 @@ kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
 check "and the measurement spun no more than 4 s of CPU ($cpu ticks)" test "$cpu" -lt 400
-click_at $((266 + 42)) $((78 + 402))  # the new game button
+check "after a stall a new game starts" click_new_game
 kill -TERM "$PID"; wait "$PID"
 count=$(sed -n 's/^calibration \([0-9]*\).*/\1/p' "$folder/last.replay" 2>/dev/null)
 check "and the count is not 0 (calibration ${count:-missing})" test "${count:-0}" -gt 0
@@ -105,7 +95,7 @@ check "--data-dir from another folder: the game starts" test -n "$main"
 check "--data-dir from another folder: the game's working folder stays where it started" \
   test "$(readlink "/proc/$PID/cwd")" = "$folder/start"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-click_at $((X + 42)) $((Y + 402))  # the new game button
+check "--data-dir from another folder: a new game starts" click_new_game "$X" "$Y"
 kill -TERM "$PID"; wait "$PID"
 check "--data-dir from another folder: nothing is written where it started" test -z "$(ls -A "$folder/start")"
 check "--data-dir from another folder: the files and the game are kept in the data folder" \

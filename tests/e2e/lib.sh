@@ -105,6 +105,45 @@ close_dialog_and_quit_with_a_for_move_right() {
   check "keys.brx holds the new binding 65 for Move right" cmp -s "$GAME_DIR/keys.brx" "$GAME_DIR/expected_keys"
 }
 
+# The game's message boxes are windows of its own, named by their title and kept over the
+# window they belong to (WM_TRANSIENT_FOR names it; the game's other windows name the root
+# window there, or nothing).
+owned() {  # X id: kept over another window than the root
+  local over root
+  over=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -nE 's/.*window id # (0x[0-9a-f]+).*/\1/p')
+  root=$(xwininfo -root | sed -nE 's/.*Window id: (0x[0-9a-f]+).*/\1/p')
+  [[ -n $over ]] && (( over != root ))
+}
+message_box() {  # title -> the X id of a message box of that title that shows; fails when none
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    owned "$id" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for_message_box() {  # title; sets BOX to its X id once it shows (waits up to 10 s)
+  BOX=
+  local until=$((SECONDS + 10))
+  until BOX=$(message_box "$1"); do
+    [[ $SECONDS -ge $until ]] && return 1
+    sleep 0.1
+  done
+}
+no_message_box() {  # title; waits up to 10 s for every box of that title to go
+  local until=$((SECONDS + 10))
+  while message_box "$1" >/dev/null; do
+    [[ $SECONDS -ge $until ]] && return 1
+    sleep 0.1
+  done
+}
+# The box's OK button, found by the game's layout rule: centred, 23 layout pixels high, its
+# lower edge 12 above the box's lower edge; every layout pixel is scale x scale on screen.
+click_message_box_ok() {  # X id of the box, [the game's scale, 1 unless given]
+  local X=0 Y=0 WIDTH=0 HEIGHT=0 SCREEN WINDOW scale=${2:-1}
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - (12 + 23 / 2) * scale)) click 1
+}
+
 wait_gone() {  # pid, seconds
   for _ in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
@@ -190,9 +229,16 @@ corner_point=$(at 26 362)
 box_open() { [[ $(pixel $box_point) == "233,233,233" ]]; }
 box_closed() { ! box_open; }
 
-click_new_game() {  # the new game button (42, 402)
-  xdotool mousemove $(at 42 402) click 1
-  sleep 0.5
+# The top three rows of the well, where a new game's first piece appears, as a digest.
+well_top() {  # [the window's place on the screen, x y; (266, 78) unless given]
+  import -window root -crop "180x60+$((${1:-$wx} + 17))+$((${2:-$wy} + 33))" -format '%#' info: 2>/dev/null
+}
+well_top_changed() { [[ $(well_top "${@:2}") != "$1" ]]; }  # the digest before, [x y]
+click_new_game() {  # the new game button (42, 402), [the window's place x y]; waits for the first piece
+  local x=${1:-$wx} y=${2:-$wy} before
+  before=$(well_top "$x" "$y")
+  xdotool mousemove $((x + 42)) $((y + 402)) click 1
+  eventually well_top_changed "$before" "$x" "$y"
 }
 
 # Space drops each piece where it appears, until tiles fill the well's bottom-left cell at

@@ -109,33 +109,27 @@ else
 fi
 (cd / && exec "${player[@]}" "$game" --data-dir "$readonly_dir" >"$work/out" 2>"$work/err") &
 GAME_PID=$!
-box=
-for _ in $(seq 100); do
-  box=$(xwininfo -root -tree | grep '"BRIXOL": ()' | head -n 1)
-  [[ -n $box ]] && break; sleep 0.1
-done
-check "a read-only data folder: a message box tells the player" test -n "$box"
+check "a read-only data folder: a message box tells the player" wait_for_message_box BRIXOL
 check "a read-only data folder: the main window is up" \
   test -n "$(timeout 10 xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1)"
 check "a read-only data folder: stderr names the folder" grep -q "cannot write in $readonly_dir" "$work/err"
 # Its long line (the folder, the reason) is broken into lines that stay on the screen.
-eval "$(xdotool getwindowgeometry --shell "$(awk '{print $1}' <<<"$box")" | sed 's/^/BOX_/')"
+eval "$(xdotool getwindowgeometry --shell "${BOX:-0}" | sed 's/^/BOX_/')"
 read -r screen_width _ < <(xdotool getdisplaygeometry)
 check "a read-only data folder: the box (${BOX_WIDTH:-?} wide at ${BOX_X:-?}) stays on the screen" \
   test "${BOX_WIDTH:-0}" -gt 0 -a "${BOX_X:--1}" -ge 0 -a $((${BOX_X:-0} + ${BOX_WIDTH:-0})) -le "$screen_width"
-geometry=$(grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' <<<"$box" | head -n 1)
-IFS='x+' read -r w h x y <<<"$geometry"
-xdotool mousemove $((x + w / 2)) $((y + h - 40)) click 1
-for _ in $(seq 50); do [[ -z $(xwininfo -root -tree | grep '"BRIXOL": ()') ]] && break; sleep 0.1; done
-check "a read-only data folder: OK closes the box" test -z "$(xwininfo -root -tree | grep '"BRIXOL": ()')"
-main=$(timeout 10 xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1)
+click_message_box_ok "${BOX:-0}"
+check "a read-only data folder: OK closes the box" no_message_box BRIXOL
+main=
+for id in $(xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null); do
+  owned "$id" || main=$id
+done
 # NEW starts a game: the counters and the well change as it plays.
 before=$(import -window "$main" -format '%#' info: 2>/dev/null)
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove $((X + 70)) $((Y + 410)) click 1
-sleep 2
-after=$(import -window "$main" -format '%#' info: 2>/dev/null)
-check "a read-only data folder: the game plays" test "$before" != "$after"
+window_changed() { [[ "$(import -window "$1" -format '%#' info: 2>/dev/null)" != "$2" ]]; }  # id, earlier digest
+check "a read-only data folder: the game plays" eventually window_changed "$main" "$before"
 check "a read-only data folder: the game still runs" kill -0 "$GAME_PID"
 kill -TERM "$GAME_PID"; wait "$GAME_PID"; status=$?
 check "a read-only data folder: it ends cleanly (status $status)" test $status -eq 0

@@ -141,7 +141,14 @@ TEST_F(PassClock, AStallIsForgottenInsteadOfCaughtUp) {
     plat::HeadlessBackend& b = *fresh.backend;
     r.SetPassRate(kRate);
     Wait(r, kSecond);
-    b.onMessageBox = [&] { b.SleepUntil(b.Now() + c.stall); };
+    r.BoxShown = [&](plat::MessageBoxWindow& box) {  // the player answers after the stall
+      b.SleepUntil(b.Now() + c.stall);
+      plat::RawEvent enter;
+      enter.kind = plat::RawEvent::Kind::KeyDown;
+      enter.window = box.WindowId();
+      enter.key = 13;
+      b.Push(enter);
+    };
 
     // After the stall, a wait of one second must take one second of the clock.
     double took = -1;

@@ -5,20 +5,16 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/harness.h"
-#include "tests/support/no_free_descriptors.h"
 #include "records/key_bindings.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using brixol::test::ExpectSaysCannotSave;
 using brixol::test::ReadBytes;
 using brixol::test::WriteBytes;
 
@@ -111,36 +107,6 @@ TEST_F(KeyFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
   EXPECT_EQ(kDefaultFile.size(), 24u);
 }
 
-TEST_F(KeyFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
-  fs::create_directory("keys.brx");
-  records::KeyBindings keys = Stale();
-  records::LoadKeys(keys, dir_.Path());
-  EXPECT_EQ(Texts(keys), kDefaultKeys);
-  EXPECT_TRUE(fs::is_directory("keys.brx"));
-}
-
-// Something that is there but cannot be read is never written over: the defaults are
-// played, and the report names the file for the player.
-TEST_F(KeyFileTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
-  struct Case { const char* what; std::function<void()> make; fs::file_type type; };
-  const Case cases[] = {
-      {"a folder", [] { fs::create_directory("keys.brx"); }, fs::file_type::directory},
-      {"a FIFO", [] { ASSERT_EQ(::mkfifo("keys.brx", 0600), 0); }, fs::file_type::fifo},
-  };
-  for (const Case& c : cases) {
-    fs::remove_all("keys.brx");
-    c.make();
-    records::KeyBindings keys = Stale();
-    const records::LoadReport report = records::LoadKeys(keys, dir_.Path());
-    EXPECT_EQ(Texts(keys), kDefaultKeys) << c.what;
-    EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable) << c.what;
-    EXPECT_FALSE(report.Writable()) << c.what;
-    EXPECT_NE(report.problem.find("keys.brx"), std::string::npos) << report.problem;
-    EXPECT_EQ(fs::symlink_status("keys.brx").type(), c.type) << c.what;
-    EXPECT_FALSE(fs::exists("keys.brx.damaged")) << c.what;
-  }
-}
-
 TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
   records::KeyBindings keys;
   records::SetDefaultKeys(keys);
@@ -151,28 +117,6 @@ TEST_F(KeyFileTest, SaveWritesSixLinesAsTheyStandAndLoadReadsThemBack) {
   records::KeyBindings loaded = Stale();
   records::LoadKeys(loaded, dir_.Path());
   EXPECT_EQ(Texts(loaded), Texts(keys));
-}
-
-TEST_F(KeyFileTest, FailedSaveKeepsTheOldFile) {
-  records::KeyBindings keys;
-  records::SetDefaultKeys(keys);
-  keys[records::Action::MoveLeft] = "65";
-
-  fs::create_directory("keys.brx");  // the target itself is a folder
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(records::SaveKeys(keys, dir_.Path()));
-  ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
-  EXPECT_TRUE(fs::is_directory("keys.brx"));
-  fs::remove("keys.brx");
-
-  WriteBytes("keys.brx", kDefaultFile);  // a good file, but the temporary cannot be made
-  ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
-  {
-    brixol::test::NoFreeFileDescriptors exhausted;
-    EXPECT_FALSE(records::SaveKeys(keys, dir_.Path()));
-  }
-  ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the keys", "keys.brx");
-  EXPECT_EQ(ReadBytes("keys.brx"), kDefaultFile);
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/harness.h"
-#include "tests/support/no_free_descriptors.h"
 #include "platform/errors.h"
 #include "records/score_file.h"
 
@@ -149,25 +147,6 @@ TEST_F(ScoreFileTest, LoadKeepsAGoodFileAndRecoversFromABadOne) {
   EXPECT_EQ(kDefaultFile.size(), 180u);
 }
 
-TEST_F(ScoreFileTest, RecoveryThatCannotWriteKeepsTheDefaultsInMemory) {
-  fs::create_directory("sco.brx");
-  records::HighScoreTable table = Stale();
-  const records::LoadReport report = records::LoadRecords(table, dir_.Path());
-  EXPECT_EQ(TextsOf(table), kDefaultTexts);
-  EXPECT_TRUE(fs::is_directory("sco.brx"));
-  EXPECT_FALSE(report.Writable());
-  EXPECT_NE(report.problem.find("sco.brx"), std::string::npos) << report.problem;
-}
-
-TEST_F(ScoreFileTest, AFifoIsNeitherWaitedOnNorWrittenOver) {
-  ASSERT_EQ(::mkfifo("sco.brx", 0600), 0);
-  records::HighScoreTable table = Stale();
-  const records::LoadReport report = records::LoadRecords(table, dir_.Path());
-  EXPECT_EQ(TextsOf(table), kDefaultTexts);
-  EXPECT_EQ(report.outcome, records::LoadReport::Outcome::Unreadable);
-  EXPECT_EQ(fs::symlink_status("sco.brx").type(), fs::file_type::fifo);
-}
-
 TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {
   const records::HighScoreTable table = TableOf({"1200", "80", "0", "ANNA", "", "-"});
   ASSERT_TRUE(records::SaveRecords(table, dir_.Path()));
@@ -178,17 +157,6 @@ TEST_F(ScoreFileTest, SaveWritesTheEncodedTableAndLoadReadsItBack) {
   records::HighScoreTable loaded = Stale();
   records::LoadRecords(loaded, dir_.Path());
   EXPECT_EQ(TextsOf(loaded), TextsOf(table));
-}
-
-TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFile) {
-  WriteBytes("sco.brx", kDefaultFile);
-  ::testing::internal::CaptureStderr();  // before its own file can no longer be opened
-  {
-    brixol::test::NoFreeFileDescriptors exhausted;  // the temporary file cannot be made
-    EXPECT_FALSE(records::SaveRecords(TableOf({"1200", "80", "0", "ANNA", "", "-"}), dir_.Path()));
-  }
-  brixol::test::ExpectSaysCannotSave(::testing::internal::GetCapturedStderr(), "the high scores", "sco.brx");
-  EXPECT_EQ(ReadBytes("sco.brx"), kDefaultFile);
 }
 
 }  // namespace

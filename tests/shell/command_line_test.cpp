@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/headless_backend.h"
+#include "platform/runtime.h"
+#include "shell/windows.h"
 #include "shell/command_line.h"
 #include "shell/data_folder.h"
 
@@ -61,6 +65,31 @@ TEST(CommandLine, ScaleTakesOneToFour) {
     EXPECT_EQ(got.action, c.action) << ::testing::PrintToString(c.arguments);
     if (c.action == Action::Refuse) EXPECT_EQ(got.error, refusal) << ::testing::PrintToString(c.arguments);
     else EXPECT_EQ(got.scale, c.scale) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+// The scale asked for is kept where it fits the screen and lowered, in one line, where not.
+TEST(CommandLine, AScaleThatDoesNotFitTheScreenIsLowered) {
+  struct Screen : plat::HeadlessBackend {
+    int fits = 1;
+    int ScaleToFit(int, int, int) const override { return fits; }
+  };
+  struct Case { int fits, asked, scale; bool told; };
+  const Case cases[] = {
+      {2, 0, 2, false}, {2, 1, 1, false}, {2, 2, 2, false}, {2, 3, 2, true}, {2, 4, 2, true},
+      {1, 0, 1, false}, {1, 2, 1, true},  {3, 4, 3, true},  {4, 4, 4, false},
+  };
+  plat::HeadlessRuntime headless = plat::MakeHeadlessRuntime();
+  plat::Form mainWindow(*headless.rt, "Form1", 302, 451);
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.fits = c.fits;
+    std::ostringstream notices;
+    EXPECT_EQ(ScaleFor(screen, c.asked, mainWindow, notices), c.scale) << c.asked << " where " << c.fits << " fits";
+    const std::string told = c.told ? "brixol: --scale " + std::to_string(c.asked) +
+                                          " does not fit this screen; using " + std::to_string(c.fits) + "\n"
+                                    : "";
+    EXPECT_EQ(notices.str(), told);
   }
 }
 

@@ -75,7 +75,7 @@ TEST(DataFolder, AFailedSaveNamesTheDataFolder) {
   Harness h(200, 1, /*startUp=*/false);
   TempDir working;
   ASSERT_TRUE(h.session->Startup());
-  ASSERT_TRUE(h.backend.messages.empty());
+  ASSERT_TRUE(h.boxes.empty());
   // sco.brx turned into a folder: no save can replace it, whoever runs the game.
   fs::remove(h.dir.Path() / "sco.brx");
   fs::create_directories(h.dir.Path() / "sco.brx/inside");
@@ -85,10 +85,10 @@ TEST(DataFolder, AFailedSaveNamesTheDataFolder) {
   h.KeyDown(h.mainWindow, 13);
   h.Deadline();
   h.Run();
-  ASSERT_EQ(h.backend.messages.size(), 1u);
-  EXPECT_NE(h.backend.messages[0].second.find("cannot be saved in the folder " + h.dir.Path().string() + " ("),
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_NE(h.boxes[0].second.find("cannot be saved in the folder " + h.dir.Path().string() + " ("),
             std::string::npos)
-      << h.backend.messages[0].second;
+      << h.boxes[0].second;
   EXPECT_TRUE(Entries(working.Path()).empty());
 }
 

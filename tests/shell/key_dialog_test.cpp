@@ -122,7 +122,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   SetBindings(h, c.before);
   OpenFromTheIcon(h);
   bool waitingDuringTheBox = false;
-  h.backend.onMessageBox = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.windows.keyDialog.waitingRow == c.row; };
+  h.whileBoxOpen = [&] { waitingDuringTheBox = Waiting(d, c.row) && h.windows.keyDialog.waitingRow == c.row; };
   h.Press(d.defineButtons[c.row], 20, 10);
   h.At(0, [&] {
     EXPECT_EQ(h.windows.keyDialog.waitingRow, c.row);
@@ -137,9 +137,9 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   EXPECT_EQ(Bindings(h), after);
   EXPECT_EQ(d.keyLabels[c.row].Caption(), c.shown);
   if (c.refused) {
-    ASSERT_EQ(h.backend.messages.size(), 1u);
-    EXPECT_EQ(h.backend.messages[0], kWarning);
-    EXPECT_EQ(h.backend.messageParents, std::vector<int>{d.WindowId()});  // over the dialog
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0], kWarning);
+    EXPECT_EQ(h.boxOwners, std::vector<int>{d.WindowId()});  // over the dialog
     EXPECT_TRUE(waitingDuringTheBox);
     EXPECT_EQ(h.windows.keyDialog.waitingRow, c.row);  // still waiting: the next key is tested the same way
     EXPECT_TRUE(Waiting(d, c.row));
@@ -147,9 +147,9 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
     h.Run();
     EXPECT_EQ(h.session->keys.texts[static_cast<size_t>(c.row - 1)], "120");
     EXPECT_EQ(d.keyLabels[c.row].Caption(), "F9");
-    EXPECT_EQ(h.backend.messages.size(), 1u);
+    EXPECT_EQ(h.boxes.size(), 1u);
   } else {
-    EXPECT_TRUE(h.backend.messages.empty());
+    EXPECT_TRUE(h.boxes.empty());
   }
   EXPECT_EQ(h.windows.keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));

@@ -153,7 +153,7 @@ TEST(Commands, MTurnsTheSoundOnOrOffAndTheChoiceIsKept) {
   ASSERT_TRUE(h.game.Over());
   EXPECT_GT(h.backend.soundsPlayed, heard);  // heard again
   for (const records::RecordedInput& input : h.session->recorder.Last().inputs) EXPECT_NE(input.key, kSoundKey);
-  EXPECT_TRUE(h.backend.messages.empty());
+  EXPECT_TRUE(h.boxes.empty());
 }
 
 TEST(Commands, TheSoundStartsAsTheSettingsFileLeftIt) {

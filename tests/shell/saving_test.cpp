@@ -24,9 +24,9 @@ TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   Harness h(200, 1, false);
   ASSERT_EQ(::mkfifo("keys.brx", 0600), 0);
   ASSERT_TRUE(h.session->Startup());
-  ASSERT_EQ(h.backend.messages.size(), 1u);
-  EXPECT_EQ(h.backend.messages[0].first, "BRIXOL");
-  EXPECT_NE(h.backend.messages[0].second.find("keys.brx"), std::string::npos) << h.backend.messages[0].second;
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(h.boxes[0].first, "BRIXOL");
+  EXPECT_NE(h.boxes[0].second.find("keys.brx"), std::string::npos) << h.boxes[0].second;
   EXPECT_EQ(h.session->keys[records::Action::MoveLeft], "37");  // the defaults are played
   EXPECT_TRUE(fs::is_regular_file("sco.brx"));  // the other file is made as usual
 
@@ -39,12 +39,12 @@ TEST(Saving, AFileThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   records::HighScoreTable read;
   records::LoadRecords(read, h.dir.Path());
   EXPECT_EQ(read.HighNames[1], "Zed");
-  EXPECT_EQ(h.backend.messages.size(), 1u);  // once
+  EXPECT_EQ(h.boxes.size(), 1u);  // once
 }
 
 TEST(Saving, GoodFilesShowNoMessage) {
   Harness h;
-  EXPECT_TRUE(h.backend.messages.empty());
+  EXPECT_TRUE(h.boxes.empty());
 }
 
 TEST(Saving, ANameIsKeptInTheFileAsItEntersTheTable) {
@@ -94,8 +94,8 @@ TEST(Saving, AFolderThatCannotBeUsedIsToldAndTheGamePlaysWithoutTouchingAFile) {
   Harness h(200, 1, false, "The folder /nowhere cannot be used (Permission denied): your high scores and keys will not be kept.");
   std::ofstream("sco.brx", std::ios::binary) << "not read";
   ASSERT_TRUE(h.session->Startup());
-  ASSERT_EQ(h.backend.messages.size(), 1u);
-  EXPECT_NE(h.backend.messages[0].second.find("/nowhere"), std::string::npos);
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_NE(h.boxes[0].second.find("/nowhere"), std::string::npos);
   EXPECT_EQ(h.state.table.HighNames[1], "-");  // the defaults, not the file of the working folder
   h.PlayNewGame();
   h.Click(h.mainWindow.closeButton[0], 10, 10);
@@ -103,12 +103,12 @@ TEST(Saving, AFolderThatCannotBeUsedIsToldAndTheGamePlaysWithoutTouchingAFile) {
   ASSERT_TRUE(h.rt.Ended());
   EXPECT_EQ(ReadBytes("sco.brx"), "not read");
   EXPECT_FALSE(fs::exists("keys.brx"));
-  EXPECT_EQ(h.backend.messages.size(), 1u);
+  EXPECT_EQ(h.boxes.size(), 1u);
 }
 
 TEST(Saving, ASaveThatFailsDuringPlayIsToldOnceAndKeepsNothingWorse) {
   Harness h;
-  ASSERT_TRUE(h.backend.messages.empty());
+  ASSERT_TRUE(h.boxes.empty());
   // sco.brx turned into a folder: no save can replace it, whoever runs the game.
   fs::remove("sco.brx");
   fs::create_directories("sco.brx/inside");
@@ -124,10 +124,10 @@ TEST(Saving, ASaveThatFailsDuringPlayIsToldOnceAndKeepsNothingWorse) {
   h.Deadline();
   h.Run();
   ASSERT_FALSE(h.rt.Ended());
-  ASSERT_EQ(h.backend.messages.size(), 1u);
-  EXPECT_NE(h.backend.messages[0].second.find("cannot be saved in the folder " + fs::current_path().string()),
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_NE(h.boxes[0].second.find("cannot be saved in the folder " + fs::current_path().string()),
             std::string::npos)
-      << h.backend.messages[0].second;
+      << h.boxes[0].second;
   EXPECT_TRUE(fs::is_directory("sco.brx/inside"));
 }
 

@@ -73,6 +73,12 @@ Harness::Harness(uint64_t count, uint64_t seed, bool startUp, const std::string&
       game(session->game),
       state(GameInside::State(game)) {
   Follow(game);
+  rt.BoxShown = [this](plat::MessageBoxWindow& box) {
+    boxes.emplace_back(box.Title(), box.Text());
+    boxOwners.push_back(box.ModalFor() ? box.ModalFor()->WindowId() : 0);
+    if (whileBoxOpen) whileBoxOpen();
+    KeyDown(box, 13);
+  };
   if (startUp) session->Startup();
 }
 

@@ -68,6 +68,12 @@ class Harness : public GameScript {
   Game& game;
   GameState& state;  // the game's own, to set up and to read
 
+  // The message boxes the game showed, as (title, text), and the window each belonged to.
+  // A player answers each with Enter once `whileBoxOpen` (when set) has looked at the game.
+  std::vector<std::pair<std::string, std::string>> boxes;
+  std::vector<int> boxOwners;
+  std::function<void()> whileBoxOpen;
+
   // Input. `pass` is the pass at whose meeting the event is handled (0: at once).
   // Positions are relative to the control (or the window's inside).
   void Press(plat::Control& c, int x, int y, int button = plat::kLeftButton, int shift = 0, uint64_t pass = 0, int clicks = 1);
