@@ -155,7 +155,7 @@ check "the name AB goes into sco.brx" eventually grep -q -- "^$ab"$'\r'"\$" "$fo
 kill "$XVFB_PID"; XVFB_PID=
 wait "$PID"; status=$?
 check "a lost display ends the game with status 1 (got $status)" test $status -eq 1
-check "with one line on stderr" test "$(grep -vc '^ALSA' "$folder/.err")" -eq 1
+check "with one line on stderr" test "$(said_besides_sound "$folder/.err" | wc -l)" -eq 1
 check "which says the display is lost" grep -qE '^brixol: lost the display \(:[0-9]+\)$' "$folder/.err"
 check "sco.brx still holds the name AB" grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 rm -rf "$folder"

@@ -31,7 +31,7 @@ for signal in INT TERM HUP; do
   wait "$pid"; status=$?
   check "SIG$signal during the measurement ends the game with status 0 (got $status)" test $status -eq 0
   check "SIG$signal: no file was written" test -z "$(ls -A "$folder")"
-  # The sound library may chat about a missing sound card; the game itself says nothing.
-  check "SIG$signal: no error on stderr" test -z "$(grep -E 'terminate|brixol:|Abort' "$folder.err")"
+  # Nothing but the line of a machine without a sound card.
+  check "SIG$signal: no error on stderr" test -z "$(said_besides_sound "$folder.err" | grep -E 'terminate|brixol:|Abort')"
   rm -rf "$folder" "$folder.out" "$folder.err"
 done
