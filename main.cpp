@@ -25,7 +25,7 @@ std::string DataFolderAsked(const brixol::CommandLine& commandLine) {
 // no file but the recording; the player's own sounds are looked for in the data folder.
 int WatchRecording(const brixol::CommandLine& commandLine) {
   try {
-    const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend()); };
+    const auto sdl = [] { return std::make_unique<plat::Runtime>(plat::MakeSdlBackend(brixol::GameWindowClass())); };
     return brixol::WatchRecordingFile(commandLine.recordingFile, std::cerr, sdl, commandLine.scale, commandLine.speed,
                                       DataFolderAsked(commandLine));
   } catch (const std::exception& e) {
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     // The display comes first: a game that cannot be shown makes no folder. The data
     // folder is made next, before the single-copy lock and any file, and handed to all
     // that reads or writes the game's files or looks for the player's own sounds.
-    plat::Runtime rt(plat::MakeSdlBackend());
+    plat::Runtime rt(plat::MakeSdlBackend(brixol::GameWindowClass()));
     brixol::PlayGame(rt, commandLine, brixol::MakeDataFolder(DataFolderAsked(commandLine)));
     return 0;
   } catch (const std::exception& e) {

@@ -7,7 +7,7 @@ namespace brixol {
 using plat::Place;
 
 SpeedWindow::SpeedWindow(plat::FormHost& rt) : plat::Form(rt, "Form3", 335, 46) {
-  caption = "Form3";  // never shown: the window has no title bar
+  caption = "Brixol: measuring speed";  // what window lists show
   showInTaskbar = false;
   Move(337, 211);
   Layout();

@@ -144,9 +144,14 @@ class Backend {
   // of asking it to close: for a stretch that handles no events and has nothing to keep
   // (the start-up measurement). Back ends that take no signals ignore it.
   virtual void SetSignalsEndAtOnce(bool) {}
-  // Asynchronous: returns at once; a new sound cuts the one playing. No device: silence.
+  // Asynchronous: returns at once; a new sound cuts the one playing, and an empty one only
+  // stops it. No device: silence.
   virtual void PlaySound(const Sound& sound) = 0;
   virtual std::string ClipboardText() = 0;  // UTF-8, empty when none
+  // What the player's keyboard layout prints on the key that gives the virtual-key code
+  // `virtualKey`, UTF-8: "X", "É", "Left", "Space" (the rule is the key table's,
+  // KeyNameOf). Empty when no key has that code.
+  virtual std::string KeyName(int virtualKey) = 0;
 
   virtual TextRenderer* Text() = 0;  // null when the back end does not draw
 };

@@ -149,6 +149,10 @@ void Label::SetFont(const Font& f) {
   SetPainted(font_, f);
 }
 
+void Label::SetOneLine(bool oneLine) {
+  SetPainted(oneLine_, oneLine);
+}
+
 void Label::CopyFrom(const Control& other) {
   Control::CopyFrom(other);
   if (auto* o = dynamic_cast<const Label*>(&other)) {
@@ -156,6 +160,7 @@ void Label::CopyFrom(const Control& other) {
     fore_ = o->fore_;
     back_ = o->back_;
     transparent_ = o->transparent_;
+    oneLine_ = o->oneLine_;
     align_ = o->align_;
     font_ = o->font_;
   }
@@ -195,7 +200,10 @@ void Label::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
   if (!tr || caption_.empty()) return;
   int lineHeight = tr->LineHeight(font_);
   int ty = y;
-  for (const std::string& line : WrapWords(*tr, font_, Cp1252ToUtf8(caption_), Width())) {
+  const std::string utf8 = Cp1252ToUtf8(caption_);
+  const std::vector<std::string> lines =
+      oneLine_ ? std::vector<std::string>{CutToWidth(*tr, font_, utf8, Width())} : WrapWords(*tr, font_, utf8, Width());
+  for (const std::string& line : lines) {
     TextMask mask = tr->Render(canvas.ScaledFont(font_), line);
     const int width = (mask.width + canvas.Scale() - 1) / canvas.Scale();  // in layout pixels
     int tx = x;
@@ -204,6 +212,21 @@ void Label::Paint(Canvas& canvas, int x, int y, const Rect& clip) const {
     canvas.Text(mask, tx, ty, fore_, inner);
     ty += lineHeight;
   }
+}
+
+std::string CutToWidth(TextRenderer& text, const Font& font, const std::string& utf8, int width) {
+  if (text.Measure(font, utf8) <= width) return utf8;
+  const std::string ellipsis = "\xE2\x80\xA6";
+  std::vector<char32_t> kept = DecodeUtf8(utf8);
+  while (!kept.empty()) {
+    kept.pop_back();
+    std::string cut;
+    for (char32_t c : kept) cut += CodepointToUtf8(c);
+    // No space before the ellipsis: "Print…", not "Print …".
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    if (text.Measure(font, cut + ellipsis) <= width) return cut + ellipsis;
+  }
+  return ellipsis;
 }
 
 // --- TextBox -------------------------------------------------------------------------

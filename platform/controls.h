@@ -144,7 +144,8 @@ class Image : public Control {
   int border_ = 0;
 };
 
-// Captions are Windows-1252 byte strings. Words wrap at the label's width.
+// Captions are Windows-1252 byte strings. Words wrap at the label's width, unless the label
+// keeps to one line and cuts what does not fit with an ellipsis.
 class Label : public Control {
  public:
   Label(Container& parent, std::string name, int index = 0);
@@ -158,13 +159,14 @@ class Label : public Control {
   Align Alignment() const { return align_; }
   void SetFont(const Font& f);
   const Font& GetFont() const { return font_; }
+  void SetOneLine(bool oneLine);  // one line, cut with an ellipsis where it is too long
   void Paint(Canvas& canvas, int x, int y, const Rect& clip) const override;
   void CopyFrom(const Control& other) override;
 
  private:
   std::string caption_;
   uint32_t fore_ = kWindowText, back_ = kButtonFace;
-  bool transparent_ = false;
+  bool transparent_ = false, oneLine_ = false;
   Align align_ = Align::Left;
   Font font_;
 };
@@ -282,6 +284,10 @@ class Container {
  private:
   std::vector<Control*> children_;
 };
+
+// UTF-8 text that fits `width` pixels in `font`: the text itself, or as much of it as fits
+// followed by an ellipsis (the ellipsis alone when nothing more fits).
+std::string CutToWidth(TextRenderer& text, const Font& font, const std::string& utf8, int width);
 
 // Where (x, y) of a control lies on its window's surface.
 struct Point {

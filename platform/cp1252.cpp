@@ -50,6 +50,12 @@ char32_t CodepointFromCp1252(std::uint8_t byte) {
   return byte;
 }
 
+std::string CodepointToUtf8(char32_t codepoint) {
+  std::string out;
+  AppendUtf8(out, codepoint);
+  return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -18,6 +18,8 @@ char32_t CodepointFromCp1252(std::uint8_t byte);
 
 // A game text as UTF-8, for display.
 std::string Cp1252ToUtf8(std::string_view text);
+// One code point as UTF-8.
+std::string CodepointToUtf8(char32_t codepoint);
 
 // UTF-8 as code points; every invalid sequence (overlong forms, surrogates, values past
 // U+10FFFF, stray or missing continuation bytes) becomes one U+FFFD.

@@ -8,6 +8,7 @@ namespace plat {
 void CuePlayer::PlayCue(const std::string& name) {
   last_ = name;
   ++counts_[name];
+  if (silent_) return;
   auto it = loaded_.find(name);
   if (it == loaded_.end()) {
     const std::string own = (ownSounds_ / name).string();
@@ -20,6 +21,11 @@ void CuePlayer::PlayCue(const std::string& name) {
   }
   if (it != loaded_.end()) backend_->PlaySound(it->second);
   else backend_->PlaySound(Beep());
+}
+
+void CuePlayer::SetSilent(bool silent) {
+  if (silent && !silent_) backend_->PlaySound(Sound{});  // stops the cue that plays
+  silent_ = silent;
 }
 
 int CuePlayer::Count(const std::string& name) const {

@@ -19,6 +19,10 @@ class CuePlayer {
   // Where the player's own sounds are looked for (empty: the working folder). Set before
   // the first cue plays.
   void SetOwnSoundsFolder(std::filesystem::path folder) { ownSounds_ = std::move(folder); }
+  // Silent, a cue is heard no more (it still counts as played); silencing stops the cue
+  // that plays.
+  void SetSilent(bool silent);
+  bool Silent() const { return silent_; }
 
   // What was played, for tests.
   const std::string& LastCue() const { return last_; }
@@ -30,6 +34,7 @@ class CuePlayer {
   std::map<std::string, Sound> loaded_;
   std::map<std::string, int> counts_;
   std::string last_;
+  bool silent_ = false;
 };
 
 }  // namespace plat

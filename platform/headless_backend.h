@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/key_table.h"
 
 namespace plat {
 
@@ -39,10 +40,13 @@ class HeadlessBackend : public Backend {
   size_t PendingEvents() const { return script_.size(); }
 
   const Window* FindWindow(int id) const;
-  int soundsPlayed = 0;
+  int soundsPlayed = 0;  // sounds begun (an empty one only stops what plays)
+  int soundsStopped = 0;
   int focusedWindow = 0;  // the window last given the keyboard focus
   Rect usableArea{0, 0, 1024, 768};  // the screen, less what the desktop keeps
   std::string clipboard;
+  // The keyboard layout whose names KeyName gives: what it prints on the key at a usage.
+  std::function<char32_t(int usage)> keyboardLayout = UsLayout;
 
   int CreateWindow(const WindowSpec& window) override;
   void DestroyWindow(int id) override;
@@ -62,8 +66,9 @@ class HeadlessBackend : public Backend {
   void SleepUntil(double when) override;
   bool WaitsForEvents() const override { return skipQuietMeetings_; }
   double RefreshInterval() override { return 1.0 / 60; }
-  void PlaySound(const Sound&) override { ++soundsPlayed; }
+  void PlaySound(const Sound& sound) override { ++(sound.samples.empty() ? soundsStopped : soundsPlayed); }
   std::string ClipboardText() override { return clipboard; }
+  std::string KeyName(int virtualKey) override { return KeyNameOf(virtualKey, keyboardLayout); }
   TextRenderer* Text() override { return nullptr; }
 
  private:

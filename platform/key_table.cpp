@@ -1,7 +1,12 @@
 #include "platform/key_table.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 #include <iterator>
+
+#include "platform/cp1252.h"
 
 namespace plat {
 
@@ -168,6 +173,29 @@ int OnLetterKey(int usage, char32_t character, const std::function<char32_t(int)
   return kLayoutOwnKey;
 }
 
+// A character as a key's cap shows it: a letter in capitals, in any script the C library
+// knows.
+char32_t Capital(char32_t character) {
+  static const locale_t kUnicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  const auto wide = static_cast<wint_t>(character);
+  return static_cast<char32_t>(kUnicode != static_cast<locale_t>(0) ? towupper_l(wide, kUnicode) : towupper(wide));
+}
+
+// A character that shows as itself on a key's cap: neither a control character, a space
+// nor Delete.
+bool Prints(char32_t character) { return character > ' ' && character != 0x7F && !(character >= 0x80 && character < 0xA0); }
+
+// The key of the layout that gives `virtualKey`: the first in the table's order (the main
+// Enter before the keypad's), else the first of the table with that code; null: none.
+const KeyRow* KeyGiving(int virtualKey, const std::function<char32_t(int)>& characterAt) {
+  const KeyRow* plain = nullptr;
+  for (const KeyRow& key : kKeys) {
+    if (VirtualKeyOf(key.usage, characterAt(key.usage), characterAt) == virtualKey) return &key;
+    if (plain == nullptr && key.virtualKey == virtualKey) plain = &key;
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::span<const KeyRow> KeyTable() { return kKeys; }
@@ -192,6 +220,38 @@ int VirtualKeyOf(int usage, char32_t character, const std::function<char32_t(int
   // Everything else by its place on the keyboard.
   const KeyRow* key = KeyOfUsage(usage);
   return key != nullptr ? key->virtualKey : 0;
+}
+
+std::string KeyNameOf(int virtualKey, const std::function<char32_t(int)>& characterAt) {
+  const KeyRow* key = virtualKey > 0 ? KeyGiving(virtualKey, characterAt) : nullptr;
+  if (key == nullptr) return "";
+  const char32_t character = characterAt(key->usage);
+  const bool itsOwn = VirtualKeyOf(key->usage, character, characterAt) == virtualKey;
+  if (itsOwn && Prints(character)) return CodepointToUtf8(Capital(character));
+  return std::string(key->name);
+}
+
+std::string_view PlainKeyName(int virtualKey) {
+  for (const KeyRow& key : kKeys)
+    if (key.virtualKey == virtualKey) return key.name;
+  return "";
+}
+
+char32_t UsLayout(int usage) {
+  if (usage >= kUsageA && usage <= kUsageZ) return U'a' + static_cast<char32_t>(usage - kUsageA);
+  if (usage >= 30 && usage <= 38) return U'1' + static_cast<char32_t>(usage - 30);  // the digit row
+  struct Printed {
+    int usage;
+    char32_t character;
+  };
+  static constexpr Printed kPrinted[] = {
+      {39, '0'},  {40, '\r'}, {41, 0x1B}, {42, '\b'}, {43, '\t'}, {44, ' '},  {45, '-'},  {46, '='},
+      {47, '['},  {48, ']'},  {49, '\\'}, {51, ';'},  {52, '\''}, {53, '`'},  {54, ','},  {55, '.'},
+      {56, '/'},  {76, 0x7F},
+  };
+  for (const Printed& p : kPrinted)
+    if (p.usage == usage) return p.character;
+  return 0;
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -33,5 +34,19 @@ const KeyRow* KeyOfCode(std::string_view code);
 // depends on what the layout puts on other keys: `characterAt` gives the character the
 // layout puts on the key at a usage (0: none). 0 for a key the game has no code for.
 int VirtualKeyOf(int usage, char32_t character, const std::function<char32_t(int usage)>& characterAt);
+
+// What the player reads for a key code, UTF-8: what the keyboard layout `characterAt`
+// prints on the key that gives `virtualKey`, in capitals ("X", "É", "&"), or the table's
+// name for a key that prints no character ("Left", "Space", "F1"). A code that no key of
+// the layout gives is named as the first key of the table with that code; "" when the
+// table has none.
+std::string KeyNameOf(int virtualKey, const std::function<char32_t(int usage)>& characterAt);
+// The table's own name of the first key with `virtualKey` ("Left", "Y"), as a US keyboard
+// names it: "" when the table has none.
+std::string_view PlainKeyName(int virtualKey);
+
+// What a US keyboard prints on the key at `usage` without Shift (0: nothing). The headless
+// back end types and names keys with it.
+char32_t UsLayout(int usage);
 
 }  // namespace plat

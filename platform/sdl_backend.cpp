@@ -68,7 +68,12 @@ void Take() {
 // SDL's video, from the back end's start to its end.
 class SdlVideo {
  public:
-  SdlVideo() {
+  explicit SdlVideo(const std::string& windowClass) {
+    // Read from the environment as the video driver starts.
+    if (!windowClass.empty()) {
+      SDL_setenv("SDL_VIDEO_X11_WMCLASS", windowClass.c_str(), 0);
+      SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass.c_str(), 0);
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -121,8 +126,9 @@ class SdlVideo {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend()
+  explicit SdlBackend(const std::string& windowClass)
       : origin_(std::chrono::steady_clock::now()),
+        video_(windowClass),
         windows_(pending_, x11_),
         pointer_(windows_, x11_),
         pads_(pending_, [this] { return Now(); }),
@@ -205,6 +211,8 @@ class SdlBackend final : public Backend {
     SDL_free(text);
     return result;
   }
+
+  std::string KeyName(int virtualKey) override { return KeyNameFromSdl(virtualKey); }
 
   TextRenderer* Text() override { return text_.get(); }
 
@@ -299,6 +307,8 @@ class SdlBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> MakeSdlBackend(const std::string& windowClass) {
+  return std::make_unique<SdlBackend>(windowClass);
+}
 
 }  // namespace plat

@@ -58,6 +58,10 @@ int VirtualKeyFromSdl(int keycode, int scancode, const std::function<int(int)>& 
   });
 }
 
+std::string KeyNameFromSdl(int virtualKey) {
+  return KeyNameOf(virtualKey, [](int usage) { return CharacterOf(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(usage))); });
+}
+
 std::optional<RawEvent> FromKey(const SDL_KeyboardEvent& e, const SdlWindows& windows) {
   // Auto-repeat arrives as further key-downs, as the game expects.
   const int key = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);

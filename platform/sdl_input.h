@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/sdl_windows.h"
@@ -20,6 +21,10 @@ namespace plat {
 // code for a scan code (the current layout's when null).
 int VirtualKeyFromSdl(int sdlKeycode, int sdlScancode,
                       const std::function<int(int sdlScancode)>& keyOfScancode = nullptr);
+
+// What the current keyboard layout prints on the key that gives a virtual-key code: the key
+// table's rule over SDL's layout.
+std::string KeyNameFromSdl(int virtualKey);
 
 // A key going down (auto-repeat included) or up, and typed text; nothing for a key the
 // game has no code for, or no text.

@@ -43,6 +43,10 @@ class Game {
   void ShowIn(const PlayView& view);
   // Where the player's own sounds are looked for first (empty: the working folder).
   void UseOwnSounds(const std::filesystem::path& folder) { cues_.SetOwnSoundsFolder(folder); }
+  // The sound on or off. It is no rule of play: a game goes the same way either way, and
+  // its cues count as played.
+  void SetSoundOn(bool on) { cues_.SetSilent(!on); }
+  bool SoundOn() const { return !cues_.Silent(); }
 
   // --- Start-up -----------------------------------------------------------------------
   // The speed of every wait; the fall delay unscaled and the pause button at rest.
@@ -83,6 +87,7 @@ class Game {
   bool AwaitsName() const { return s_.GameOver && s_.NewHighScore && !s_.GameOverRunning; }
   double SpeedFactor() const { return s_.SpeedFactor; }
   const records::HighScoreTable& Table() const { return s_.table; }
+  const records::KeyBindings& Keys() const { return s_.keys; }  // those it plays with
   // What the game has come to so far: its pieces, the counters and a digest of the well,
   // with how it ended and at which pass of the game.
   records::GameResult Outcome(records::GameResult::Ending ending, uint64_t endPass) const;

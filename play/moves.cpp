@@ -17,20 +17,13 @@ bool BoundTo(const std::string& text, int keyCode) { return records::KeyCodeOf(t
 
 constexpr auto kKeyMatchOrder = records::KeyMatchOrder();
 
-// Bound to one of the six actions.
-bool IsBound(const GameState& s, int keyCode) {
-  for (const std::string& text : s.keys.texts)
-    if (BoundTo(text, keyCode)) return true;
-  return false;
-}
-
 }  // namespace
 
 void KeyDown(GameState& s, int keyCode, bool running) {
   // Kept on purpose: the pause key acts with no game running too, before any game and
   // after one has ended.
   if (keyCode == kPauseKey) TogglePause(s);
-  if ((keyCode == kEscapeKey || keyCode == kPKey) && !IsBound(s, keyCode) && running) TogglePause(s);
+  if ((keyCode == kEscapeKey || keyCode == kPKey) && !records::Binds(s.keys, keyCode) && running) TogglePause(s);
   if (s.Paused || s.GameOver) return;
   // Kept on purpose: the first binding in the fixed match order decides; a code bound
   // twice acts once.

@@ -26,7 +26,7 @@ struct DataFile {
   const char* playsWith;  // MadeAnew: what the game plays with while the file cannot be read
 };
 
-inline constexpr std::array<DataFile, 6> kDataFiles = {{
+inline constexpr std::array<DataFile, 7> kDataFiles = {{
     {"keys.brx", "key bindings", Recovery::MadeAnew, "the default keys"},
     {"sco.brx", "high-score table", Recovery::MadeAnew, "an empty table"},
     // Every game played, kept when it is left or over.
@@ -35,11 +35,14 @@ inline constexpr std::array<DataFile, 6> kDataFiles = {{
     {"place1.replay", "game of place 1", Recovery::WrittenAnew, ""},
     {"place2.replay", "game of place 2", Recovery::WrittenAnew, ""},
     {"place3.replay", "game of place 3", Recovery::WrittenAnew, ""},
+    // What the player chose besides the keys: the sound on or off.
+    {"settings.brx", "settings", Recovery::MadeAnew, "the sound on"},
 }};
 
 inline constexpr const DataFile& kKeyFile = kDataFiles[0];
 inline constexpr const DataFile& kScoreFile = kDataFiles[1];
 inline constexpr const DataFile& kLastGameFile = kDataFiles[2];
+inline constexpr const DataFile& kSettingsFile = kDataFiles[6];
 // The recorded game of the table's place 1 to 3.
 const DataFile& PlaceFile(int place);
 

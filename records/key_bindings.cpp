@@ -36,6 +36,12 @@ std::optional<int> KeyCodeOf(std::string_view text) {
   return static_cast<int>(code);
 }
 
+bool Binds(const KeyBindings& keys, int keyCode) {
+  for (const std::string& text : keys.texts)
+    if (KeyCodeOf(text) == keyCode) return true;
+  return false;
+}
+
 void SetDefaultKeys(KeyBindings& keys) {
   for (const ActionRow& row : kActions) keys[row.action] = std::to_string(row.defaultKey);
 }

@@ -32,6 +32,10 @@ struct KeyBindings {
 // binding. The game only ever writes whole numbers; a damaged key file is replaced.
 std::optional<int> KeyCodeOf(std::string_view text);
 
+// Whether one of the bindings holds `keyCode`: such a key plays its action, whatever else
+// the game gives it (Escape and P pause, F1 opens the help...) while it is free.
+bool Binds(const KeyBindings& keys, int keyCode);
+
 // The action table's default keys: arrows left/right, Y, X, arrow down, space bar
 // ("37", "39", "89", "88", "40", "32").
 void SetDefaultKeys(KeyBindings& keys);

@@ -1,9 +1,11 @@
-// The about box: the maker's logo, the maker line, a contact address and an OK button.
-// It is not modal; every surface of it but the OK button's hot area drags it.
+// The about box: the maker's logo, the maker line, the version and licence, the project's
+// address and an OK button. It is not modal; every surface of it but the OK button's hot
+// area drags it.
 #include "shell/about_box.h"
 
 #include <string>
 
+#include "shell/command_line.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -14,7 +16,8 @@ namespace brixol {
 namespace {
 
 constexpr uint32_t kGreen = plat::Rgb(0, 128, 0);
-constexpr const char* kContactAddress = "contact@brixol.example";
+constexpr const char* kLicence = "MIT licence";  // LICENSE
+constexpr const char* kAddress = "https://brixol.org/";
 
 using layout::Picture;
 
@@ -29,7 +32,7 @@ void GreenText(plat::Label& label, int left, int top, int width, int height, con
 
 AboutBox::AboutBox(plat::FormHost& rt, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form2", 237, 217), owner_(owner) {
-  caption = "Form2";
+  caption = "About Brixol";
   showInTaskbar = false;
   Layout();  // placed when it opens
   Wire(drag);
@@ -49,7 +52,9 @@ void AboutBox::Layout() {
   Picture(logo, 72, 0, 100, 100, "logo.bmp");
   GreenText(makerLine, 56, 104, 129, 33, "This game is a Kavelo production", plat::Align::Center,
             plat::Font{"MS Sans Serif", 9.75, false});
-  GreenText(email, 40, 160, 169, 17, std::string("E-mail : ") + kContactAddress, plat::Align::Left, plat::Font{});
+  GreenText(versionLine, 8, 140, 221, 17, std::string("Version ") + GameVersion() + ", " + kLicence,
+            plat::Align::Center, plat::Font{});
+  GreenText(address, 8, 157, 221, 17, kAddress, plat::Align::Center, plat::Font{});
 
   // The OK button: its face, the hot area lying over it, and the two holders below the box.
   Picture(okButton[0], 176, 176, 60, 40, "okabout_rest.bmp");
@@ -67,7 +72,8 @@ void AboutBox::Wire(DragState& drag) {
   MakeDragSurface(*this, drag);
   MakeDragSurface(logo, *this, drag);
   MakeDragSurface(makerLine, *this, drag);
-  MakeDragSurface(email, *this, drag);
+  MakeDragSurface(versionLine, *this, drag);
+  MakeDragSurface(address, *this, drag);
   MakeDragSurface(okButton[0], *this, drag);
 }
 

@@ -1,4 +1,5 @@
-// The about box: the maker's logo, name and contact address, and an OK button.
+// The about box: the maker's logo and name, the game's version, licence and address, and an
+// OK button.
 #pragma once
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -19,7 +20,8 @@ class AboutBox : public plat::Form {
 
   plat::Image logo{*this, "Image1"};
   plat::Label makerLine{*this, "Label1"};
-  plat::Label email{*this, "email"};
+  plat::Label versionLine{*this, "version"};  // the version and the licence
+  plat::Label address{*this, "email"};        // the project's address, where the contact address stood
   // The OK button: faces (0 shown, 1 resting, 2 pressed) and the hot area lying over them.
   plat::ControlArray<plat::Image> okButton{*this, "OK1", {0, 1, 2}};
   plat::Image okHotArea{*this, "OK"};

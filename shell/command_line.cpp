@@ -7,9 +7,13 @@
 #include <string>
 
 #include "records/data_files.h"
+#include "shell/controls.h"
 
 #ifndef BRIXOL_VERSION
 #define BRIXOL_VERSION "unknown"
+#endif
+#ifndef BRIXOL_APP_ID
+#define BRIXOL_APP_ID "org.brixol.Brixol"
 #endif
 
 namespace brixol {
@@ -81,8 +85,8 @@ constexpr Option kOptions[] = {
      .value = "FILE",
      .help = "watch a recorded game (Pause, Escape or P pause watching)",
      .manual = "Play a recorded game again in the window, exactly as it went. Pause, Escape, P, the BREAK "
-               "button or a controller's Start pause and resume watching; the cross closes the window. "
-               "Watching reads and writes no other file.",
+               "button or a controller's Start pause and resume watching; M turns the sound on or off while "
+               "watching, F1 shows the help, and the cross closes the window. Watching writes no file.",
      .read = [](CommandLine& line, const Value& value) {
        return ReadRecording(line, value, Action::Watch, "--replay");
      }},
@@ -190,6 +194,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 const char* GameVersion() { return BRIXOL_VERSION; }
 
+const char* GameWindowClass() { return BRIXOL_APP_ID; }
+
 std::string UsageLine() {
   std::string line = "Usage: brixol";
   bool open = false;
@@ -224,16 +230,14 @@ std::string HelpText() {
     }
     text += '\n';
   }
-  using records::kKeyFile, records::kScoreFile, records::kLastGameFile, records::PlaceFile;
-  return text + "\nThe game keeps its " + kKeyFile.holds + " (" + kKeyFile.name + ") and its " + kScoreFile.holds +
-         " (" + kScoreFile.name +
-         "),\n"
-         "and finds the player's own sounds, in the folder it is started from, unless\n"
-         "--data-dir or --desktop names another. Every game is recorded there too: the\n"
-         "last one as " +
-         kLastGameFile.name + ", and those of the table as " + PlaceFile(1).name + " to " + PlaceFile(3).name +
-         ".\n"
-         "Watching a replay reads and writes none of these files.\n";
+  using records::kKeyFile, records::kScoreFile, records::kLastGameFile, records::kSettingsFile, records::PlaceFile;
+  return text + "\n" + ControlsHelp() + "\nThe game keeps its " + kKeyFile.holds + " (" + kKeyFile.name + "), its " +
+         kScoreFile.holds + " (" + kScoreFile.name + ")\nand its " + kSettingsFile.holds + " (" + kSettingsFile.name +
+         "), and finds the player's own sounds, in the\n"
+         "folder it is started from, unless --data-dir or --desktop names another. Every\n"
+         "game is recorded there too: the last one as " +
+         kLastGameFile.name + ", and those of the\ntable as " + PlaceFile(1).name + " to " + PlaceFile(3).name +
+         ". Watching a replay writes none of\nthese files.\n";
 }
 
 int Answer(const CommandLine& commandLine) {

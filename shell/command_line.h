@@ -59,6 +59,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The version, as the build gives it ("1.0.0").
 const char* GameVersion();
+// The class every window of the game carries: the desktop's id for the game, which its
+// menu entry names (StartupWMClass), so that a dock groups the windows with the entry.
+const char* GameWindowClass();
 
 // The help text; its first line is the usage line that a refusal repeats.
 std::string HelpText();

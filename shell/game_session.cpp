@@ -1,6 +1,7 @@
 #include "shell/game_session.h"
 
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ bool GameSession::Startup() {
   std::string problems;
   if (!options_.dataFolderProblem.empty()) {
     records::SetDefaultRecords(table);
-    keysWritable_ = tableWritable_ = false;
+    keysWritable_ = tableWritable_ = settingsWritable_ = false;
     problems = options_.dataFolderProblem;
     toldSavesFail_ = true;
   } else {
@@ -88,20 +89,23 @@ bool GameSession::Startup() {
     plat::RemoveLeftoverTemporaries(folder, records::DataFileNames());
     const records::LoadReport keysRead = records::LoadKeys(keys, folder);
     const records::LoadReport tableRead = records::LoadRecords(table, folder);
+    const records::LoadReport settingsRead = records::LoadSettings(settings, folder);
     keysWritable_ = keysRead.Writable();
     tableWritable_ = tableRead.Writable();
-    problems = keysRead.problem;
-    if (!tableRead.problem.empty()) problems += (problems.empty() ? "" : "\n\n") + tableRead.problem;
+    settingsWritable_ = settingsRead.Writable();
+    for (const records::LoadReport* read : {&keysRead, &tableRead, &settingsRead})
+      if (!read->problem.empty()) problems += (problems.empty() ? "" : "\n\n") + read->problem;
     // A folder the player cannot write to (read-only, full, not theirs) still plays: the
     // files are read, and the player learns now that changes will not be kept.
     const std::string why = plat::FolderWriteProblem(folder);
-    if (!why.empty() && (keysWritable_ || tableWritable_)) {
+    if (!why.empty() && (keysWritable_ || tableWritable_ || settingsWritable_)) {
       std::cerr << "brixol: cannot write in " << folder.string() << ": " << why << "\n";
       problems += (problems.empty() ? "" : "\n\n") + SavesFailText(folder.string(), why);
       toldSavesFail_ = true;
     }
   }
   game.UseRecords(keys, table);
+  game.SetSoundOn(settings.sound);
   started_ = true;
   windows.mainWindow.Show();
   // The player hears of a file that cannot be read once, in one box. Closing the game
@@ -117,6 +121,10 @@ bool GameSession::Startup() {
 bool GameSession::SaveTable() { return !tableWritable_ || records::SaveRecords(game.Table(), options_.dataFolder); }
 
 bool GameSession::SaveKeys() { return !keysWritable_ || records::SaveKeys(keys, options_.dataFolder); }
+
+bool GameSession::SaveSettings() {
+  return !settingsWritable_ || records::SaveSettings(settings, options_.dataFolder);
+}
 
 void GameSession::TellSavesFail() {
   if (toldSavesFail_) return;
@@ -164,7 +172,16 @@ void GameSession::WireMainWindow() {
   using Input = records::RecordedInput;
   using Kind = Input::Kind;
   MainWindow& mainWindow = windows.mainWindow;
-  mainWindow.KeyDown = [this](int key, int shift) { Act(Input::Key(true, key, shift)); };
+  // A key of a command that no binding holds is the game's window's, not play's: it is
+  // not recorded. M types into the name box while the box has the keys.
+  mainWindow.KeyDown = [this](int key, int shift) {
+    const std::optional<Command> command = CommandOf(key, shift, game.Keys());
+    if (command && !(command == Command::Sound && windows.mainWindow.nameBox.HasFocus())) {
+      Run(*command);
+      return;
+    }
+    Act(Input::Key(true, key, shift));
+  };
   mainWindow.KeyUp = [this](int key, int shift) { Act(Input::Key(false, key, shift)); };
   // Minimizing a running game pauses it; restoring never resumes it.
   mainWindow.Resize = [this] {
@@ -200,21 +217,44 @@ void GameSession::WireMainWindow() {
     recorder.NoteKeys(keys);
     game.Handle(Input::KeysChanged(0), {&keys, 1});
     if (!SaveKeys()) TellSavesFail();
+    windows.helpWindow.Update(game.Keys(), game.SoundOn());
   };
 
   mainWindow.gameOverTiles.MouseDown = [this](int index, int button, int shift, int, int) {
     Act(Input::TilePress(index, button, shift));
   };
-  // A game runs inside the handler that starts it: once it returns, the game is over and
-  // its recording is kept (again with the name, when the next game starts).
-  auto newGame = [this] {
-    game.NewGame(windows.mainWindow.nameBox.Text());
-    if (recorder.Recording() && game.Over() && tableWritable_) recorder.SaveLastGame();
-  };
-  mainWindow.WireNameBox(newGame);
+  mainWindow.WireNameBox([this] { StartNewGame(); });
 
-  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, newGame});
+  MakePictureButton({&mainWindow.newButton, &mainWindow.newButtonHotArea, false, [this] { StartNewGame(); }});
   mainWindow.pauseButtonHotArea.MouseDown = [this](int, int, int, int) { Act(Input::Of(Kind::PauseToggle)); };
+}
+
+// A game runs inside the handler that starts it: once it returns, the game is over and its
+// recording is kept (again with the name, when the next game starts).
+void GameSession::StartNewGame() {
+  game.NewGame(windows.mainWindow.nameBox.Text());
+  if (recorder.Recording() && game.Over() && tableWritable_) recorder.SaveLastGame();
+}
+
+void GameSession::Run(Command command) {
+  using Input = records::RecordedInput;
+  switch (command) {
+    case Command::Help:
+      // The player reads with the game held, as the icon menu holds it.
+      if (game.Running() && !game.Paused()) Act(Input::Of(Input::Kind::Pause));
+      windows.helpWindow.Open(game.Keys(), game.SoundOn());
+      break;
+    case Command::NewGame:
+      StartNewGame();
+      break;
+    case Command::Sound:
+      // No rule of play: the sound is not recorded, and the choice is kept at once.
+      settings.sound = !settings.sound;
+      game.SetSoundOn(settings.sound);
+      if (!SaveSettings()) TellSavesFail();
+      windows.helpWindow.Update(game.Keys(), game.SoundOn());
+      break;
+  }
 }
 
 }  // namespace brixol

@@ -12,7 +12,9 @@
 #include "play/game.h"
 #include "records/key_bindings.h"
 #include "records/recording.h"
+#include "records/settings.h"
 #include "shell/command_line.h"
+#include "shell/controls.h"
 #include "shell/data_folder.h"
 #include "shell/game_recorder.h"
 #include "shell/windows.h"
@@ -51,18 +53,25 @@ class GameSession {
   // False when a save was tried and failed (the old file stays).
   bool SaveTable();
   bool SaveKeys();
+  bool SaveSettings();
 
   plat::Runtime& rt;
   Windows windows;
   // The player's bindings: the key dialog edits them, the key file keeps them, and the game
   // plays them from the moment the dialog closes.
   records::KeyBindings keys;
+  // The player's other choices (the sound), kept in the settings file as they change.
+  records::Settings settings;
   Game game;
   GameRecorder recorder;
 
  private:
   void UseCalibration(uint64_t count);
   void WireMainWindow();
+  // The new-game button, F2 and Ctrl+N: the game that runs or ended gives way to a new one.
+  void StartNewGame();
+  // F1, F2, Ctrl+N and M in the main window.
+  void Run(Command command);
   void WireRecorder();
   // The game being recorded is left with `ending` (a new game, the program's end): its
   // recording is complete and kept as the last game.
@@ -75,7 +84,7 @@ class GameSession {
   GameOptions options_;
   plat::InstanceLock lock_;
   bool started_ = false;
-  bool keysWritable_ = true, tableWritable_ = true;
+  bool keysWritable_ = true, tableWritable_ = true, settingsWritable_ = true;
   bool toldSavesFail_ = false;
   uint64_t calibrationCount_ = 0;
 };

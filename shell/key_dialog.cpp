@@ -1,13 +1,15 @@
-// The key dialog: six rows, each with its action, a define button and the key code bound
-// to it. A define button waits for one key, which becomes the row's binding unless
-// another row holds it already. The OK button gives the new bindings to the game, which
-// plays them at once, and to the key file.
+// The key dialog: six rows, each with its action, a define button and the key bound to it,
+// named as the player's keyboard names it. A define button waits for one key, which becomes
+// the row's binding unless another row holds it already; Escape gives the wait up. The OK
+// button gives the new bindings to the game, which plays them at once, and to the key file.
 #include "shell/key_dialog.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/runtime.h"
 #include "records/actions.h"
+#include "shell/key_caption.h"
 #include "shell/layout_helpers.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
@@ -21,6 +23,10 @@ using plat::Align;
 
 constexpr uint32_t kDialogGrey = plat::Rgb(218, 217, 217);
 constexpr int kRowStep = 29;  // rows are 29 pixels apart
+// The key labels, right of the define buttons, to the frame: wide enough for most keys'
+// names ("Page Down"); a longer one ends with an ellipsis, and shows whole in the tool tip.
+constexpr int kKeyLabelLeft = 186, kKeyLabelWidth = 58;
+constexpr int kEscape = 27;
 
 // The width of each row's action label, rows 1..6 in the order of the action table.
 constexpr int kLabelWidths[7] = {0, 49, 65, 49, 49, 65, 89};
@@ -32,14 +38,14 @@ using layout::Picture;
 using layout::Place;
 using layout::Text;
 
-// A key label holds a key when its caption reads as that key's code.
-bool Holds(const plat::Label& label, int keyCode) { return records::KeyCodeOf(label.Caption()) == keyCode; }
+// A binding holds a key when its text reads as that key's code.
+bool Holds(const std::string& binding, int keyCode) { return records::KeyCodeOf(binding) == keyCode; }
 
 }  // namespace
 
 KeyDialog::KeyDialog(plat::FormHost& rt, plat::Form& owner, DragState& drag)
     : plat::Form(rt, "Form4", 246, 266), owner_(owner) {
-  caption = "KEY";
+  caption = "Brixol: keys";
   showInTaskbar = false;
   keyPreview = true;
   Layout();
@@ -69,7 +75,9 @@ void KeyDialog::Layout() {
     Text(actionLabels[i], 8, top + 8, kLabelWidths[i], 17, RowAction(i).label, Align::Left);
     Picture(defineButtons[i], 128, top, 56, 29, "define_rest.bmp");
     // Before the dialog loads, the key labels show the default keys.
-    Text(keyLabels[i], 200, top + 8, 25, 17, std::to_string(RowAction(i).defaultKey), Align::Right);
+    Text(keyLabels[i], kKeyLabelLeft, top + 8, kKeyLabelWidth, 17, "", Align::Right);
+    keyLabels[i].SetOneLine(true);
+    ShowKey(i, std::to_string(RowAction(i).defaultKey));
   }
 
   Picture(defaultButton[0], 48, 224, 82, 32, "default_rest.bmp");
@@ -84,11 +92,28 @@ void KeyDialog::Layout() {
   Picture(okButton[2], 200, 336, 81, 29, "ok_pressed.bmp", false);
 }
 
+// The row's key as the player's keyboard names it, with its code in the label's tool tip.
+void KeyDialog::ShowKey(int row, const std::string& binding) {
+  const std::string caption = BindingCaption(RT().GetBackend(), binding);
+  keyLabels[row].SetCaption(caption);
+  const std::optional<int> code = records::KeyCodeOf(binding);
+  keyLabels[row].ToolTipText = code ? caption + ": key code " + std::to_string(*code) : "";
+}
+
 void KeyDialog::Wire(DragState& drag) {
   // The key labels show the bindings as they stand now.
   auto showKeys = [this] {
     if (!keys_) return;
-    for (int i = 1; i <= 6; ++i) keyLabels[i].SetCaption((*keys_)[RowAction(i).action]);
+    for (int i = 1; i <= 6; ++i) ShowKey(i, (*keys_)[RowAction(i).action]);
+  };
+  // The wait ends: every button works again and the row shows its resting face.
+  auto endWait = [this, showKeys] {
+    for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(true);
+    defineButtons[waitingRow].SetPicture(defineButtons[7].GetPicture());
+    okButton[0].SetEnabled(true);
+    defaultButton[0].SetEnabled(true);
+    showKeys();
+    waitingRow = 0;
   };
 
   OnLoad = [this, showKeys] {
@@ -107,25 +132,26 @@ void KeyDialog::Wire(DragState& drag) {
     waitingRow = index;
   };
 
-  KeyDown = [this, showKeys](int keyCode, int) {
+  KeyDown = [this, endWait](int keyCode, int) {
     const int row = waitingRow;
     if (row == 0) return;
+    // Escape gives the wait up: the row keeps its key, and Escape is never bound (it pauses).
+    if (keyCode == kEscape) {
+      endWait();
+      return;
+    }
     // A key another row holds is refused, and the row goes on waiting. The row's own key
     // is always taken, even when another row holds the same code.
-    const bool ownKey = Holds(keyLabels[row], keyCode);
+    const records::KeyBindings& keys = *keys_;
+    const bool ownKey = Holds(keys[RowAction(row).action], keyCode);
     for (int j = 1; j <= 6; ++j) {
-      if (Holds(keyLabels[j], keyCode) && !ownKey) {
+      if (Holds(keys[RowAction(j).action], keyCode) && !ownKey) {
         RT().MsgBox("Key is already define", "Warning");  // Kept on purpose: the game's own wording
         return;
       }
     }
     (*keys_)[RowAction(row).action] = std::to_string(keyCode);
-    for (int i = 1; i <= 6; ++i) defineButtons[i].SetEnabled(true);
-    defineButtons[row].SetPicture(defineButtons[7].GetPicture());
-    okButton[0].SetEnabled(true);
-    defaultButton[0].SetEnabled(true);
-    showKeys();
-    waitingRow = 0;
+    endWait();
   };
 
   MakePictureButton({&defaultButton, &defaultButton[0], false, [this, showKeys] {

@@ -19,7 +19,7 @@ constexpr int kSpace = 32, kEnter = 13;
 }  // namespace
 
 MainWindow::MainWindow(plat::FormHost& rt) : plat::Form(rt, "Form1", 302, 451) {
-  caption = "BRIXOL";
+  caption = "Brixol";
   showInTaskbar = true;
   keyPreview = true;
   windowIcon = GamePicture("icon32.bmp");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/controls.h"
+#include "shell/key_caption.h"
 
 namespace brixol {
 
@@ -123,7 +125,29 @@ constexpr OptionDoc kDocs[] = {
     {"README.md",
      "<!-- The options, written from the table in shell/command_line.cpp by the build target option_docs. -->",
      "<!-- The end of the options. -->", ReadmeOptions},
+    {"desktop/brixol.6.in",
+     ".\\\" The controls, written from the tables in records/actions.h and shell/controls.cpp by the build target "
+     "option_docs.",
+     ".\\\" The end of the controls.", ManualControls},
+    {"README.md",
+     "<!-- The controls, written from the tables in records/actions.h and shell/controls.cpp by the build target "
+     "option_docs. -->",
+     "<!-- The end of the controls. -->", ReadmeControls},
 };
+
+// The game's controls with the default keys, named as a US keyboard names them.
+std::vector<ControlLine> DefaultControls() {
+  records::KeyBindings keys;
+  records::SetDefaultKeys(keys);
+  return KeyControls(keys, PlainKeyCaption);
+}
+
+// "**F2** or **Ctrl+N**": each key in bold.
+std::string BoldKeys(const ControlLine& line) {
+  ControlLine bold = line;
+  for (std::string& key : bold.keys) key = "**" + key + "**";
+  return KeysText(bold);
+}
 
 }  // namespace
 
@@ -147,6 +171,30 @@ std::string ReadmeOptions() {
     for (std::size_t at; (at = names.find("` `")) != std::string::npos;) names.replace(at, 3, " ");
     out += ListItem(names + ": " + Markdown(manual));
   }
+  return out;
+}
+
+std::string ManualControls() {
+  std::string out;
+  for (const ControlLine& line : DefaultControls()) {
+    std::string text = line.does;
+    if (!line.pad.empty()) text += "; on a controller, " + line.pad;
+    out += std::string(out.empty() ? ".TP 16\n" : ".TP\n") + RoffOf(BoldKeys(line)) + "\n" + RoffLines(RoffOf(text) + ".");
+  }
+  out += ".PP\nWith the mouse:\n";
+  for (const MouseLine& line : MouseControls()) {
+    out += ".TP\n" + RoffOf(std::string("**") + line.what + "**") + "\n" + RoffLines(RoffOf(line.does) + ".");
+  }
+  return out;
+}
+
+std::string ReadmeControls() {
+  std::string out = "| Key | Game controller | Action |\n|---|---|---|\n";
+  for (const ControlLine& line : DefaultControls()) {
+    out += "| " + KeysText(line) + " | " + line.pad + (line.pad.empty() ? "| " : " | ") + line.does + " |\n";
+  }
+  out += "\nThe mouse:\n\n";
+  for (const MouseLine& line : MouseControls()) out += ListItem(std::string("**") + line.what + "**: " + line.does + ".");
   return out;
 }
 

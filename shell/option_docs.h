@@ -1,7 +1,8 @@
-// The manual page's options and the README's list of options, made from the game's table
-// of options (shell/command_line.h). Each document keeps the table's part between two
-// marker lines: tools/write_option_docs.cpp writes it there, and a test checks that it is the
-// table's, so the documents say what the game does.
+// The manual page's and the README's options, made from the game's table of options
+// (shell/command_line.h), and their controls, made from the table of actions and the game's
+// other controls (shell/controls.h). Each document keeps each part between two marker lines:
+// tools/write_option_docs.cpp writes it there, and a test checks that it is the tables', so
+// the documents say what the game does.
 #pragma once
 #include <optional>
 #include <span>
@@ -16,12 +17,16 @@ struct OptionDoc {
   std::string (*make)();
 };
 
-// The manual page (roff) and the README (Markdown).
+// The manual page (roff) and the README (Markdown): their options and their controls.
 std::span<const OptionDoc> OptionDocs();
 
 // The options as the manual page's OPTIONS section lists them, and as the README's list.
 std::string ManualOptions();
 std::string ReadmeOptions();
+// The controls (the default keys, the controller and the mouse) as the manual page's
+// CONTROLS section lists them, and as the README's table and list.
+std::string ManualControls();
+std::string ReadmeControls();
 
 // The part of `document` between the marker lines of `doc`, and the document with
 // another part there; nothing when the markers are not there, each once and in order.

@@ -1,6 +1,10 @@
 #include "shell/replay_session.h"
 
+#include <optional>
+
 #include "calibration/measure_speed.h"
+#include "records/settings.h"
+#include "shell/controls.h"
 #include "shell/replay_player.h"
 
 namespace brixol {
@@ -20,6 +24,8 @@ ReplaySession::ReplaySession(plat::Runtime& runtime, const records::Recording& r
       speed_(options.speed) {
   game.ShowIn(windows.mainWindow.ViewForPlay());
   game.UseOwnSounds(options.soundsFolder);
+  // Heard as the player last chose; M changes it for this viewing alone.
+  game.SetSoundOn(records::PeekSettings(options.soundsFolder).sound);
   windows.WireTitleBar([this] { rt.EndProgram(); });
   WireViewer();
 }
@@ -63,8 +69,15 @@ void ReplaySession::ShowStatus() {
 
 void ReplaySession::WireViewer() {
   MainWindow& mainWindow = windows.mainWindow;
-  mainWindow.KeyDown = [this](int key, int) {
+  mainWindow.KeyDown = [this](int key, int shift) {
     if (key == kPauseKey || key == kEscapeKey || key == kPKey) ToggleHold();
+    // The viewer's own keys, whatever the recorded bindings; no game starts while one is watched.
+    const std::optional<Command> command = CommandOf(key, shift, records::KeyBindings{});
+    if (command == Command::Help) windows.helpWindow.Open(game.Keys(), game.SoundOn());
+    if (command == Command::Sound) {
+      game.SetSoundOn(!game.SoundOn());
+      windows.helpWindow.Update(game.Keys(), game.SoundOn());
+    }
   };
   mainWindow.CloseRequest = [this] { rt.EndProgram(); };
   rt.QuitRequest = mainWindow.CloseRequest;

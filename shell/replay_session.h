@@ -1,5 +1,6 @@
 // Watching a recorded game: the windows and a game that plays the recording again. Nothing
-// is measured, read or written; the player's input only pauses watching.
+// is measured or written; the player's input only pauses watching, shows the help and turns
+// the sound on or off.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -14,7 +15,8 @@ namespace brixol {
 struct ReplayOptions {
   int scale = 0;      // as GameOptions::scale
   double speed = 1;   // the replay plays 1 to 16 times as fast
-  std::filesystem::path soundsFolder;  // the player's own sounds (empty: the working folder)
+  // The player's own sounds and their sound setting (empty: the working folder).
+  std::filesystem::path soundsFolder;
 };
 
 class ReplaySession {
@@ -36,7 +38,8 @@ class ReplaySession {
 
  private:
   // The pause keys, the pause button and a controller's Start pause and resume watching;
-  // the window can be moved, minimized and closed; nothing else reaches the game.
+  // F1 shows the help and M turns the sound on or off; the window can be moved, minimized
+  // and closed; nothing else reaches the game.
   void WireViewer();
   void ToggleHold();
   // Under the counters: "Replay" (with its speed when faster), "Replay paused" while the

@@ -16,7 +16,11 @@ int ScaleFor(const plat::Backend& backend, int asked, const plat::Form& mainWind
 }
 
 Windows::Windows(plat::Runtime& rt, int scale)
-    : mainWindow(rt), aboutBox(rt, mainWindow, drag), speedWindow(rt), keyDialog(rt, mainWindow, drag) {
+    : mainWindow(rt),
+      aboutBox(rt, mainWindow, drag),
+      speedWindow(rt),
+      keyDialog(rt, mainWindow, drag),
+      helpWindow(rt, mainWindow, drag) {
   mainWindow.SetWindowState(plat::WindowState::Normal);
   // Before any window exists.
   rt.GetBackend().SetScale(ScaleFor(rt.GetBackend(), scale, mainWindow, std::cerr));

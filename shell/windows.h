@@ -1,6 +1,6 @@
 // The windows that the game and the replay viewer both show: the main window with its
-// title bar, the about box, the key dialog and the speed window, and the one drag that
-// moves whichever of them is dragged.
+// title bar, the about box, the key dialog, the help window and the speed window, and the
+// one drag that moves whichever of them is dragged.
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -8,6 +8,7 @@
 #include "calibration/speed_window.h"
 #include "platform/runtime.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/key_dialog.h"
 #include "shell/main_window.h"
 #include "shell/window_drag.h"
@@ -33,6 +34,7 @@ class Windows {
   AboutBox aboutBox;
   SpeedWindow speedWindow;
   KeyDialog keyDialog;
+  HelpWindow helpWindow;
 };
 
 }  // namespace brixol

@@ -901,9 +901,10 @@ Image overlay() {
 
 const Rgb kDialogGrey = rgb(218, 217, 217);
 
-Image keysTitle() {
+// The title of a dialog (the key dialog's "Keys", the help window's "Help"), in grey letters.
+Image dialogTitle(std::string_view title) {
   Image img(62, 31, kDialogGrey);
-  const Text t = renderText("Keys", {.px = 2, .gap = 1, .lineGap = 2, .smooth = true});
+  const Text t = renderText(title, {.px = 2, .gap = 1, .lineGap = 2, .smooth = true});
   auto [x0, y0] = centreOf(t, 31, 14);
   paint(img, t.mask, x0 + 1, y0 + 1, kWhite, 0.9);
   paint(img, t.mask, x0, y0, [&](int, int y) { return mix(rgb(122, 122, 128), rgb(84, 84, 90), y / t.capHeight); });
@@ -1128,13 +1129,16 @@ int main(int argc, char** argv) {
 
   // Key dialog
   const Rgb green = rgb(168, 224, 150), pink = rgb(244, 178, 204), lavender = rgb(196, 184, 238);
-  out.picture("keys_title.bmp", keysTitle());
+  out.picture("keys_title.bmp", dialogTitle("Keys"));
   out.picture("define_rest.bmp", dialogButton(56, 29, "Define", green, rgb(28, 72, 28), 1.35, false));
   out.picture("define_wait.bmp", dialogButton(52, 28, "Press\na key", green, rgb(28, 72, 28), 1, false));
   out.picture("default_rest.bmp", dialogButton(82, 32, "Default", pink, rgb(100, 24, 56), 1.5, false));
   out.picture("default_pressed.bmp", dialogButton(82, 32, "Default", pink, rgb(100, 24, 56), 1.5, true));
   out.picture("ok_rest.bmp", dialogButton(81, 29, "Ok", lavender, rgb(52, 36, 110), 2, false));
   out.picture("ok_pressed.bmp", dialogButton(81, 29, "Ok", lavender, rgb(52, 36, 110), 2, true));
+
+  // Help window
+  out.picture("help_title.bmp", dialogTitle("Help"));
 
   // About box
   out.picture("logo.bmp", logo());

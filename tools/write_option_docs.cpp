@@ -1,6 +1,7 @@
-// Writes the game's table of options (shell/command_line.cpp) into the manual page and the
-// README, between their marker lines; `cmake --build BUILD --target option_docs` builds
-// and runs it. The test of the documents fails until they say what the table says.
+// Writes the game's table of options (shell/command_line.cpp) and its controls (the action
+// table and shell/controls.cpp) into the manual page and the README, between their marker
+// lines; `cmake --build BUILD --target option_docs` builds and runs it. The test of the
+// documents fails until they say what the tables say.
 //   write_option_docs SOURCE_DIR
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::optional<std::string> written = brixol::WithPart(text, doc, doc.make());
     if (!in || !written) {
-      std::fprintf(stderr, "write_option_docs: %s needs these lines, once each, around the options:\n%s\n%s\n",
+      std::fprintf(stderr, "write_option_docs: %s needs these lines, once each, around a part:\n%s\n%s\n",
                    path.c_str(), doc.begins, doc.ends);
       status = 1;
     } else if (*written != text) {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "write_option_docs: cannot write %s\n", path.c_str());
         status = 1;
       } else {
-        std::printf("%s: the options written\n", doc.path);
+        std::printf("%s: written from the tables after \"%s\"\n", doc.path, doc.begins);
       }
     }
   }

@@ -34,7 +34,7 @@ drag_the_title_bar() {  # what runs the window ("no window manager", "openbox")
     xdotool mouseup 1
     x=$((x + moves * dx)) y=$((y + moves * dy))
     wx=$((wx + moves * dx)) wy=$((wy + moves * dy))
-    check "$1: $moves x ($dx, $dy) drags the window to ($wx, $wy)" geometry_is BRIXOL "$wx,$wy" 302x451
+    check "$1: $moves x ($dx, $dy) drags the window to ($wx, $wy)" geometry_is Brixol "$wx,$wy" 302x451
   done <<<"$drags"
   # The close button (281, 1) where the window now stands ends the game.
   click_at $((wx + 281 + 10)) $((wy + 1 + 10))
@@ -44,11 +44,11 @@ drag_the_title_bar() {  # what runs the window ("no window manager", "openbox")
 }
 
 start_display || exit 1
-check "the window BRIXOL appears with no window manager" start_game "$game"
+check "the window Brixol appears with no window manager" start_game "$game"
 sleep 0.5
 drag_the_title_bar "no window manager"
 
 check "openbox starts" start_window_manager
-check "the window BRIXOL appears under openbox" start_game "$game"
+check "the window Brixol appears under openbox" start_game "$game"
 sleep 0.5
 drag_the_title_bar "openbox"

@@ -17,7 +17,7 @@ launch() {  # folder, then the command's prefix (env, runuser...): sets PID
   (cd "$folder" && exec "$@" "$game" >"$folder/.out" 2>"$folder/.err") &
   PID=$!
 }
-main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1; }
+main_window() { timeout "${1:-20}" xdotool search --sync --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1; }
 
 # --- A FIFO as the key file: start-up goes on, the player is told, the FIFO stays.
 folder=$(mktemp -d)
@@ -72,7 +72,7 @@ rm -rf "$folder"
 # count, which the recording of a game started then names.
 folder=$(mktemp -d)
 launch "$folder" env
-timeout 20 xdotool search --sync --name '^Form3$' >/dev/null 2>&1
+timeout 20 xdotool search --sync --name '^Brixol: measuring speed$' >/dev/null 2>&1
 kill -STOP "$PID"; sleep 2.5; kill -CONT "$PID"
 check "after a stall the main window shows within 6 s" test -n "$(main_window 6)"
 cpu=$(awk '{print $14 + $15}' "/proc/$PID/stat")
@@ -155,7 +155,7 @@ check "the name AB goes into sco.brx" eventually grep -q -- "^$ab"$'\r'"\$" "$fo
 kill "$XVFB_PID"; XVFB_PID=
 wait "$PID"; status=$?
 check "a lost display ends the game with status 1 (got $status)" test $status -eq 1
-check "with one line on stderr" test "$(grep -vc '^ALSA' "$folder/.err")" -eq 1
+check "with one line on stderr" test "$(said_besides_sound "$folder/.err" | wc -l)" -eq 1
 check "which says the display is lost" grep -qE '^brixol: lost the display \(:[0-9]+\)$' "$folder/.err"
 check "sco.brx still holds the name AB" grep -q -- "^$ab"$'\r'"\$" "$folder/sco.brx"
 rm -rf "$folder"

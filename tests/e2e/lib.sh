@@ -39,7 +39,7 @@ start_game() {  # the game's executable, then its arguments; runs in a fresh fol
   local until=$((SECONDS + 20))
   WINDOW=
   while [[ -z "$WINDOW" && $SECONDS -lt $until ]]; do
-    WINDOW=$(timeout 20 xdotool search --sync --name '^BRIXOL$' 2>/dev/null | head -n 1)
+    WINDOW=$(timeout 20 xdotool search --sync --name '^Brixol$' 2>/dev/null | head -n 1)
   done
   [[ -n "$WINDOW" ]]
 }
@@ -47,13 +47,17 @@ start_game() {  # the game's executable, then its arguments; runs in a fresh fol
 # An installed game started in a fresh folder: its window shows its pictures, it complains
 # of no picture or sound, it closes when the desktop ends it, and its files are left in that
 # folder. Arguments: the game, then the words of the first check and of the last.
+# What the game said on stderr, less the one line that tells of a machine without a sound
+# card: a file's lines.
+said_besides_sound() { grep -v '^brixol: no sound device (.*); playing silently$' "$1"; }
+
 check_installed_game() {
   start_game "$1"
   check "$2" test -n "$WINDOW"
   local colours
   colours=$(import -window "$WINDOW" -format '%k' info: 2>/dev/null)
   check "its window shows its pictures ($colours colours)" test "${colours:-0}" -gt 500
-  check "it loads every picture" test -z "$(grep -i 'picture\|sound' "$GAME_DIR/stderr.txt")"
+  check "it loads every picture and sound" test -z "$(said_besides_sound "$GAME_DIR/stderr.txt" | grep -i 'picture\|sound')"
   kill -TERM "$GAME_PID"
   check "it closes" wait_gone "$GAME_PID" 10
   GAME_PID=
@@ -97,7 +101,7 @@ click_at() {  # x y on the screen
 # the game, whose keys.brx must hold the defaults with 65 (the A key) for "Move right".
 close_dialog_and_quit_with_a_for_move_right() {
   click_at $((266 + 144 + 40)) $((78 + 224 + 14))  # the ok button (144, 224)
-  check "the ok button closes the key dialog" window_gone KEY
+  check "the ok button closes the key dialog" window_gone 'Brixol: keys'
   click_at 557 89  # the close button (281, 1)
   check "the close button ends the game" wait_gone "$GAME_PID" 10
   GAME_PID=
@@ -209,6 +213,13 @@ wx=266
 wy=78
 at() { echo $((wx + $1)) $((wy + $2)); }  # a point of the window on the screen
 
+# Pixels darker than 60 in every channel in a w x h area of the screen at (x, y): text.
+dark_pixels_on_screen() {
+  import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -nE 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
+    awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
+}
+
 red_of() { pixel "$@" | cut -d, -f1; }
 red_above() { [[ $(red_of "$1" "$2") -gt $3 ]]; }  # x y limit
 red_below() { [[ $(red_of "$1" "$2") -lt $3 ]]; }
@@ -251,11 +262,10 @@ drop_a_game_to_the_name_box() {  # a new game dropped to its end; then the name 
 }
 
 finish() {
-  # After a failure, what the game said (less the sound library's complaints of a machine
-  # without a sound card) helps to tell a slow machine from a fault.
+  # After a failure, what the game said helps to tell a slow machine from a fault.
   if [[ $failed -gt 0 && -s "${GAME_DIR:-}/stderr.txt" ]]; then
     echo "the game's stderr:"
-    grep -v '^ALSA lib' "$GAME_DIR/stderr.txt" | tail -n 20
+    tail -n 20 "$GAME_DIR/stderr.txt"
   fi
   [[ $failed -gt 0 && -n "${XVFB_PID:-}" ]] && ! kill -0 "$XVFB_PID" 2>/dev/null && echo "the X server has gone"
   [[ $failed -gt 0 && -n "${GAME_PID:-}" ]] && ! kill -0 "$GAME_PID" 2>/dev/null && echo "the game has gone"

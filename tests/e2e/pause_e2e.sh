@@ -9,17 +9,13 @@ trap finish EXIT
 
 # Pixels darker than 60 in every channel in a w x h area of the window at (x, y): the
 # black text of the records table. The bare well there is a grey of about 100.
-dark_pixels() {
-  import -window root -crop "$3x$4+$((wx + $1))+$((wy + $2))" -depth 8 txt:- 2>/dev/null |
-    sed -nE 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/p' |
-    awk '$1 < 60 && $2 < 60 && $3 < 60 { n++ } END { print n + 0 }'
-}
+dark_pixels() { dark_pixels_on_screen $((wx + $1)) $((wy + $2)) "$3" "$4"; }
 
 # Where to look besides the points of lib.sh: the three rows of the table.
 table_area="22 46 168 70"
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$game"
+check "the window Brixol appears" start_game "$game"
 sleep 1
 
 # --- The pause key before any game: the overlay and the table over it, then neither. ---

@@ -23,7 +23,7 @@ lowest_filled() {
 }
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$game"
+check "the window Brixol appears" start_game "$game"
 sleep 0.5
 column5 >"$GAME_DIR/empty_column"
 check "the well's column is read whole" test "$(wc -l <"$GAME_DIR/empty_column")" -eq 17

@@ -18,7 +18,7 @@ well_changes() {
 }
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$game" --scale 1 --replay "$replay" --speed 4
+check "the window Brixol appears" start_game "$game" --scale 1 --replay "$replay" --speed 4
 check "the recorded game plays: the well changes" eventually well_changes
 
 xdotool key Pause

@@ -42,7 +42,7 @@ while read -r screen scale asked; do
   (cd "$GAME_DIR" && exec "$game" "${options[@]}" >"$GAME_DIR/stdout.txt" 2>"$GAME_DIR/stderr.txt") &
   GAME_PID=$!
   main=
-  for id in $(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXOL$' 2>/dev/null); do
+  for id in $(timeout 20 xdotool search --sync --onlyvisible --name '^Brixol$' 2>/dev/null); do
     owned "$id" || main=$id
   done
   check "$what: the main window shows at scale $scale" size_is "${main:-0}" "$((302 * scale))x$((451 * scale))"
@@ -61,8 +61,8 @@ while read -r screen scale asked; do
     check "$what: its OK button, found by its layout at scale $scale, closes it" no_message_box BRIXOL
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove $((X + 5 * scale)) $((Y + 5 * scale)) click 1  # the icon opens the key dialog
-    check "$what: the key dialog opens" window_shown KEY
-    dialog=$(xdotool search --onlyvisible --name '^KEY$' | head -n 1)
+    check "$what: the key dialog opens" window_shown 'Brixol: keys'
+    dialog=$(xdotool search --onlyvisible --name '^Brixol: keys$' | head -n 1)
     check "$what: at scale $scale" size_is "${dialog:-0}" "$((246 * scale))x$((266 * scale))"
     check "$what: wholly on the screen" on_screen "${dialog:-0}"
   fi

@@ -37,24 +37,24 @@ pixel_is_not() { [[ $(pixel "$2" "$3") != "$1" ]]; }  # colour, x y
 # Shown, and drawn: the title bar's strip is there to click.
 title_bar_drawn() { [[ $(pixel $(at 150 3)) != "0,0,0" ]]; }
 main_window_shown() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^BRIXOL$' >/dev/null 2>&1 && eventually title_bar_drawn
+  timeout 20 xdotool search --sync --onlyvisible --name '^Brixol$' >/dev/null 2>&1 && eventually title_bar_drawn
 }
 
 # Each brings the game, started in $GAME_DIR, to the state it names. The main window stands
 # at (266, 78) with no window manager.
-enter_measure() { launch; timeout 20 xdotool search --sync --onlyvisible --name '^Form3$' >/dev/null 2>&1; }
+enter_measure() { launch; timeout 20 xdotool search --sync --onlyvisible --name '^Brixol: measuring speed$' >/dev/null 2>&1; }
 enter_box() {  # a FIFO as keys.brx: start-up tells the player in a box
   mkfifo "$GAME_DIR/keys.brx"
   launch
   main_window_shown && wait_for_message_box BRIXOL
 }
-enter_keys() { launch; main_window_shown && click_at $(at 5 5) && window_shown KEY; }
+enter_keys() { launch; main_window_shown && click_at $(at 5 5) && window_shown 'Brixol: keys'; }
 enter_about() {  # pressed on the icon, moved down onto "About" and released there
   launch
   main_window_shown || return 1
   xdotool mousemove $(at 5 5) mousedown 1
   xdotool mousemove $(at 11 20) mousemove $(at 11 31) mouseup 1
-  window_shown Form2
+  window_shown 'About Brixol'
 }
 enter_menu() {  # the icon held down: its menu shows where the window showed its stone
   launch
@@ -71,7 +71,7 @@ enter_drag() {  # the title bar held and moved
   for i in 1 2 3 4 5; do xdotool mousemove $(at $((150 + 4 * i)) $((9 + 3 * i))); done
   eventually window_moved  # the drag is under way; where the last move lands does not matter
 }
-window_moved() { ! xdotool getwindowgeometry "$(xdotool search --onlyvisible --name '^BRIXOL$' | head -n 1)" | grep -q "Position: $wx,$wy "; }
+window_moved() { ! xdotool getwindowgeometry "$(xdotool search --onlyvisible --name '^Brixol$' | head -n 1)" | grep -q "Position: $wx,$wy "; }
 enter_name() {  # a game played to the name box, and a name typed but not entered
   launch
   main_window_shown && drop_a_game_to_the_name_box && xdotool type --delay 50 "AB"

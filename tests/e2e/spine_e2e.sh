@@ -6,7 +6,7 @@ game=$1
 trap finish EXIT
 
 start_display || exit 1
-check "the window BRIXOL appears" start_game "$game"
+check "the window Brixol appears" start_game "$game"
 
 geometry=$(xdotool getwindowgeometry "$WINDOW")
 check "it stands at (266, 78)" grep -q "Position: 266,78" <<<"$geometry"
@@ -32,7 +32,7 @@ sleep 1.1
 (cd "$GAME_DIR" && timeout 10 "$game" >/dev/null 2>&1)
 check "a second copy ends at once and cleanly" test $? -eq 0
 check "the second copy changed neither file" test "$(stat -c '%Y %s' "$GAME_DIR/keys.brx" "$GAME_DIR/sco.brx")" = "$before"
-check "only one window is open" test "$(xdotool search --name '^BRIXOL$' | wc -l)" -eq 1
+check "only one window is open" test "$(xdotool search --name '^Brixol$' | wc -l)" -eq 1
 
 # The close button (281, 1) in the window saves and ends the game.
 xdotool mousemove 557 89 click 1

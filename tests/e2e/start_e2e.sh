@@ -25,13 +25,13 @@ for signal in INT TERM HUP; do
   folder=$(mktemp -d)
   (cd "$folder" && exec "$game" >"$folder.out" 2>"$folder.err") &
   pid=$!
-  measuring=$(timeout 20 xdotool search --sync --name '^Form3$' | head -n 1)
+  measuring=$(timeout 20 xdotool search --sync --name '^Brixol: measuring speed$' | head -n 1)
   check "SIG$signal: the measuring window shows" test -n "$measuring"
   kill -s "$signal" "$pid"
   wait "$pid"; status=$?
   check "SIG$signal during the measurement ends the game with status 0 (got $status)" test $status -eq 0
   check "SIG$signal: no file was written" test -z "$(ls -A "$folder")"
-  # The sound library may chat about a missing sound card; the game itself says nothing.
-  check "SIG$signal: no error on stderr" test -z "$(grep -E 'terminate|brixol:|Abort' "$folder.err")"
+  # Nothing but the line of a machine without a sound card.
+  check "SIG$signal: no error on stderr" test -z "$(said_besides_sound "$folder.err" | grep -E 'terminate|brixol:|Abort')"
   rm -rf "$folder" "$folder.out" "$folder.err"
 done

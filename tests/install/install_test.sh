@@ -79,7 +79,7 @@ run_until_saved() {  # folder to start in, folder the files should land in, comm
   local start=$1 files=$2; shift 2
   (cd "$start" && exec "$@" >"$work/out" 2>"$work/err") &
   local pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^BRIXOL$' >/dev/null 2>&1
+  timeout 20 xdotool search --sync --onlyvisible --name '^Brixol$' >/dev/null 2>&1
   kill -TERM "$pid"; wait "$pid"
   test -s "$files/keys.brx" -a -s "$files/sco.brx" -a ! -e "$start/keys.brx" -a ! -e "$start/sco.brx"
 }
@@ -111,7 +111,7 @@ fi
 GAME_PID=$!
 check "a read-only data folder: a message box tells the player" wait_for_message_box BRIXOL
 check "a read-only data folder: the main window is up" \
-  test -n "$(timeout 10 xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null | head -n 1)"
+  test -n "$(timeout 10 xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null | head -n 1)"
 check "a read-only data folder: stderr names the folder" grep -q "cannot write in $readonly_dir" "$work/err"
 # Its long line (the folder, the reason) is broken into lines that stay on the screen.
 eval "$(xdotool getwindowgeometry --shell "${BOX:-0}" | sed 's/^/BOX_/')"
@@ -121,7 +121,7 @@ check "a read-only data folder: the box (${BOX_WIDTH:-?} wide at ${BOX_X:-?}) st
 click_message_box_ok "${BOX:-0}"
 check "a read-only data folder: OK closes the box" no_message_box BRIXOL
 main=
-for id in $(xdotool search --onlyvisible --name '^BRIXOL$' 2>/dev/null); do
+for id in $(xdotool search --onlyvisible --name '^Brixol$' 2>/dev/null); do
   owned "$id" || main=$id
 done
 # NEW starts a game: the counters and the well change as it plays.

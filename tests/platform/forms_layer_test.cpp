@@ -349,6 +349,18 @@ class BlockText : public plat::TextRenderer {
   }
 };
 
+// A one-line label keeps to its width: what does not fit gives way to an ellipsis.
+TEST(FormsLayerText, ATextTooLongForItsWidthEndsWithAnEllipsis) {
+  BlockText text;  // six pixels a byte
+  const plat::Font font;
+  const std::string ellipsis = "\xE2\x80\xA6";  // three bytes
+  EXPECT_EQ(plat::CutToWidth(text, font, "Space", 30), "Space");
+  EXPECT_EQ(plat::CutToWidth(text, font, "Print Screen", 66), "Print Sc" + ellipsis);
+  EXPECT_EQ(plat::CutToWidth(text, font, "Print Screen", 54), "Print" + ellipsis);  // no space before it
+  EXPECT_EQ(plat::CutToWidth(text, font, "\xC3\x89" "cran", 30), "\xC3\x89" + ellipsis);  // never half a character
+  EXPECT_EQ(plat::CutToWidth(text, font, "Print Screen", 10), ellipsis);
+}
+
 // The headless back end, but drawing: the run time paints every frame it presents.
 class DrawingBackend : public plat::HeadlessBackend {
  public:

@@ -3,6 +3,7 @@
 // in SDL's terms, over six keyboard layouts, is in sdl_backend_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -88,6 +89,36 @@ TEST(KeyTable, ThePlaceAndTheLayoutsCharacterGiveTheCode) {
     ASSERT_NE(key, nullptr) << c.code;
     EXPECT_EQ(VirtualKeyOf(key->usage, c.character, French), c.want) << c.code;
   }
+}
+
+// What the player reads for a key code: what the layout prints on the key that gives it,
+// in capitals, or the table's name for a key that prints nothing.
+TEST(KeyTable, AKeyIsNamedAsTheLayoutPrintsIt) {
+  const auto french = [](int usage) { return French(usage) != 0 ? French(usage) : usage == 31 ? 0xE9 : UsLayout(usage); };
+  const auto russian = [](int usage) -> char32_t { return usage == 27 ? 0x447 : UsLayout(usage); };  // KeyX: che
+  struct Case {
+    const char* layout;
+    std::function<char32_t(int)> characterAt;
+    int virtualKey;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"US", UsLayout, 37, "Left"},     {"US", UsLayout, 88, "X"},       {"US", UsLayout, 32, "Space"},
+      {"US", UsLayout, 13, "Enter"},    {"US", UsLayout, 27, "Escape"},  {"US", UsLayout, 46, "Delete"},
+      {"US", UsLayout, 189, "-"},       {"US", UsLayout, 96, "Num 0"},   {"US", UsLayout, 112, "F1"},
+      {"US", UsLayout, 223, "Yen"},     // no key prints it: the key that has the code by its place
+      {"French", french, 65, "A"},      // on the key where a US keyboard has Q
+      {"French", french, 81, "Q"},      {"French", french, 50, "\xC3\x89"},  // e acute, in capitals
+      {"French", french, 49, "&"},      {"French", french, 77, "M"},
+      {"French", french, 223, ","},     // the layout's own key
+      {"French", french, 188, ";"},
+      {"Russian", russian, 88, "\xD0\xA7"},  // che, in capitals
+      {"US", UsLayout, 150, ""},        {"US", UsLayout, 0, ""},  // no key has these codes
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyNameOf(c.virtualKey, c.characterAt), c.name) << c.layout << " " << c.virtualKey;
+  EXPECT_EQ(PlainKeyName(37), "Left");
+  EXPECT_EQ(PlainKeyName(13), "Enter");  // the main Enter before the keypad's
+  EXPECT_EQ(PlainKeyName(150), "");
 }
 
 }  // namespace

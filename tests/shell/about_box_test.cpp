@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "tests/support/harness.h"
 
 namespace brixol::test {
@@ -20,11 +21,13 @@ TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(a.Left(), 319);
   EXPECT_EQ(a.Top(), 150);
   EXPECT_FALSE(h.backend.FindWindow(a.WindowId())->window.taskbar);
-  EXPECT_EQ(a.caption, "Form2");
+  EXPECT_EQ(a.caption, "About Brixol");
+  EXPECT_EQ(a.Name(), "Form2");
   EXPECT_FALSE(a.showInTaskbar);
   ExpectPlacements({
       {&a.logo, 72, 0, 100, 100, true}, {&a.makerLine, 56, 104, 129, 33, true},
-      {&a.email, 40, 160, 169, 17, true}, {&a.okButton[0], 176, 176, 60, 40, true},
+      {&a.versionLine, 8, 140, 221, 17, true}, {&a.address, 8, 157, 221, 17, true},
+      {&a.okButton[0], 176, 176, 60, 40, true},
       {&a.okHotArea, 190, 188, 41, 21, true},    {&a.okButton[1], 112, 232, 60, 40, false},
       {&a.okButton[2], 56, 226, 60, 40, false},
   });
@@ -32,8 +35,13 @@ TEST(AboutBox, EveryControlStandsWhereTheLayoutPutsIt) {
   EXPECT_EQ(a.makerLine.Alignment(), plat::Align::Center);
   EXPECT_EQ(a.makerLine.ForeColor(), plat::Rgb(0, 128, 0));
   EXPECT_EQ(a.makerLine.GetFont(), (plat::Font{"MS Sans Serif", 9.75, false}));
-  EXPECT_EQ(a.email.Caption(), "E-mail : contact@brixol.example");
-  EXPECT_EQ(a.email.ForeColor(), plat::Rgb(0, 128, 0));
+  // The version, the licence and the project's address, where a contact address stood.
+  EXPECT_EQ(a.versionLine.Caption(), std::string("Version ") + GameVersion() + ", MIT licence");
+  EXPECT_EQ(a.address.Caption(), "https://brixol.org/");
+  for (plat::Label* line : {&a.versionLine, &a.address}) {
+    EXPECT_EQ(line->ForeColor(), plat::Rgb(0, 128, 0));
+    EXPECT_EQ(line->Alignment(), plat::Align::Center);
+  }
   EXPECT_EQ(a.okHotArea.GetPicture(), nullptr);  // the hot area shows nothing
 }
 

@@ -63,7 +63,8 @@ TEST(DataFolder, TheGameKeepsEveryFileThereAndNothingInTheWorkingFolder) {
   ASSERT_TRUE(h.rt.Ended());
   h.session->recorder.WaitForSaves();
 
-  EXPECT_EQ(Entries(data), (std::vector<std::string>{"keys.brx", "last.replay", "place1.replay", "sco.brx"}));
+  EXPECT_EQ(Entries(data),
+            (std::vector<std::string>{"keys.brx", "last.replay", "place1.replay", "sco.brx", "settings.brx"}));
   EXPECT_EQ(ReadBytes(data / "keys.brx"), "65\r\n68\r\n87\r\n83\r\n40\r\n32\r\n");
   EXPECT_EQ(h.state.table.HighNames[1], "AMY");
   EXPECT_EQ(fs::current_path(), working.Path());

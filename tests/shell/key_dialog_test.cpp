@@ -1,5 +1,6 @@
-// The key dialog: its layout, the wait for a key, the duplicate test, the default and ok
-// buttons, and the main window shut out while it is open.
+// The key dialog: its layout, the keys by their names, the wait for a key (and Escape, which
+// gives it up), the duplicate test, the default and ok buttons, and the main window shut out
+// while it is open.
 #include <array>
 #include <ostream>
 #include <string>
@@ -46,7 +47,8 @@ TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
   KeyDialog& d = h.windows.keyDialog;
   EXPECT_EQ(d.Width(), 246);
   EXPECT_EQ(d.Height(), 266);
-  EXPECT_EQ(d.caption, "KEY");
+  EXPECT_EQ(d.caption, "Brixol: keys");
+  EXPECT_EQ(d.Name(), "Form4");
   EXPECT_TRUE(d.keyPreview);
   EXPECT_FALSE(d.showInTaskbar);
   ExpectPlacements({
@@ -54,17 +56,20 @@ TEST(KeyDialog, EveryControlStandsWhereTheLayoutPutsIt) {
       {&d.actionLabels[1], 8, 48, 49, 17, true},     {&d.actionLabels[2], 8, 77, 65, 17, true},
       {&d.actionLabels[5], 8, 164, 65, 17, true},    {&d.actionLabels[6], 8, 193, 89, 17, true},
       {&d.defineButtons[1], 128, 40, 56, 29, true},  {&d.defineButtons[6], 128, 185, 56, 29, true},
-      {&d.keyLabels[1], 200, 48, 25, 17, true},  {&d.keyLabels[4], 200, 135, 25, 17, true},
+      {&d.keyLabels[1], 186, 48, 58, 17, true},  {&d.keyLabels[4], 186, 135, 58, 17, true},
       {&d.defaultButton[0], 48, 224, 82, 32, true}, {&d.okButton[0], 144, 224, 81, 29, true},
       {&d.defineButtons[7], 48, 304, 56, 29, false}, {&d.defineButtons[8], 48, 336, 52, 28, false},
       {&d.defaultButton[1], 112, 304, 82, 32, false}, {&d.defaultButton[2], 112, 336, 82, 32, false},
       {&d.okButton[1], 200, 304, 81, 29, false},    {&d.okButton[2], 200, 336, 81, 29, false},
   });
   const char* actions[] = {"Move left", "Move right", "Turn left", "Turn right", "Speed down", "Very speed down"};
-  const char* layoutKeys[] = {"37", "39", "89", "88", "40", "32"};
+  // The default keys by their names, with their codes in the tool tips.
+  const char* layoutKeys[] = {"Left", "Right", "Y", "X", "Down", "Space"};
+  const char* codes[] = {"37", "39", "89", "88", "40", "32"};
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(d.actionLabels[i].Caption(), actions[i - 1]);
     EXPECT_EQ(d.keyLabels[i].Caption(), layoutKeys[i - 1]);
+    EXPECT_EQ(d.keyLabels[i].ToolTipText, std::string(layoutKeys[i - 1]) + ": key code " + codes[i - 1]);
     EXPECT_EQ(d.keyLabels[i].Alignment(), plat::Align::Right);
   }
   EXPECT_EQ(d.defineButtons[8].GetPicture()->width, 52);  // the waiting face is smaller
@@ -80,22 +85,28 @@ struct KeyCase {
   int shift;
   bool refused;
   std::string bound;  // the row's text afterwards
+  std::string shown;  // and what its key label shows
 };
 
 const std::array<std::string, 6> kDefaults{"37", "39", "89", "88", "40", "32"};
 
 const std::vector<KeyCase>& KeyCases() {
   static const std::vector<KeyCase> cases = {
-      {"AnotherRowsKeyIsRefused", kDefaults, 1, 39, 0, true, "37"},
-      {"TheRowsOwnKeyIsTakenWithoutAMessage", kDefaults, 3, 89, 0, false, "89"},
-      {"TheOwnKeyIsTakenEvenWhenAnotherRowHoldsItToo", {"37", "39", "89", "89", "40", "32"}, 4, 89, 0, false, "89"},
-      {"AFreeKeyIsTaken", kDefaults, 6, 27, 0, false, "27"},
-      {"ALetterIsBoundByItsUpperCaseCodeWhateverTheShift", kDefaults, 2, 65, plat::kShiftMask, false, "65"},
-      {"ALabelWithSpacesStillHoldsItsNumber", {"37", " 39 ", "89", "88", "40", "32"}, 1, 39, 0, true, "37"},
-      // A label that holds no number stands for no key: it refuses nothing...
-      {"ALabelThatIsNoNumberHoldsNoKey", {"37", "abc", "89", "88", "40", "32"}, 1, 65, 0, false, "65"},
-      // ...and as the waiting row's own label it never makes a key its own.
-      {"AWaitingRowWithoutANumberStillMeetsTheOtherRows", {"", "39", "89", "88", "40", "32"}, 1, 39, 0, true, ""},
+      {"AnotherRowsKeyIsRefused", kDefaults, 1, 39, 0, true, "37", "Left"},
+      {"TheRowsOwnKeyIsTakenWithoutAMessage", kDefaults, 3, 89, 0, false, "89", "Y"},
+      {"TheOwnKeyIsTakenEvenWhenAnotherRowHoldsItToo", {"37", "39", "89", "89", "40", "32"}, 4, 89, 0, false, "89", "Y"},
+      {"AFreeKeyIsTaken", kDefaults, 6, 81, 0, false, "81", "Q"},
+      {"ALetterIsBoundByItsUpperCaseCodeWhateverTheShift", kDefaults, 2, 65, plat::kShiftMask, false, "65", "A"},
+      {"AKeyWithoutANameShowsItsCode", kDefaults, 3, 150, 0, false, "150", "Key 150"},
+      // Escape gives the wait up: the row keeps its key, and no message shows, even where
+      // another row holds Escape (a key file of an earlier version).
+      {"EscapeGivesTheWaitUpAndIsNeverBound", kDefaults, 2, 27, 0, false, "39", "Right"},
+      {"EscapeGivesTheWaitUpWhereAnotherRowHoldsIt", {"37", "39", "89", "88", "40", "27"}, 1, 27, 0, false, "37", "Left"},
+      {"ABindingWithSpacesStillHoldsItsNumber", {"37", " 39 ", "89", "88", "40", "32"}, 1, 39, 0, true, "37", "Left"},
+      // A binding that holds no number stands for no key: it refuses nothing...
+      {"ABindingThatIsNoNumberHoldsNoKey", {"37", "abc", "89", "88", "40", "32"}, 1, 65, 0, false, "65", "A"},
+      // ...and as the waiting row's own binding it never makes a key its own.
+      {"AWaitingRowWithoutANumberStillMeetsTheOtherRows", {"", "39", "89", "88", "40", "32"}, 1, 39, 0, true, "", ""},
   };
   return cases;
 }
@@ -124,7 +135,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
   std::array<std::string, 6> after = c.before;
   after[static_cast<size_t>(c.row - 1)] = c.bound;
   EXPECT_EQ(Bindings(h), after);
-  EXPECT_EQ(d.keyLabels[c.row].Caption(), c.bound);
+  EXPECT_EQ(d.keyLabels[c.row].Caption(), c.shown);
   if (c.refused) {
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0], kWarning);
@@ -135,6 +146,7 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
     h.KeyDown(d, 120);  // F9, which no row holds
     h.Run();
     EXPECT_EQ(h.session->keys.texts[static_cast<size_t>(c.row - 1)], "120");
+    EXPECT_EQ(d.keyLabels[c.row].Caption(), "F9");
     EXPECT_EQ(h.boxes.size(), 1u);
   } else {
     EXPECT_TRUE(h.boxes.empty());
@@ -145,6 +157,28 @@ TEST_P(KeyDialogKey, TheKeyIsTakenOrRefusedWhileTheRowWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDialogKey, testing::ValuesIn(KeyCases()),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// The names come from the player's keyboard layout: a French keyboard prints "é" on the
+// key of the digit 2 (code 50) and puts A where a US keyboard has Q. A name the dialog's
+// characters cannot show (a Cyrillic letter) gives way to the key's US name at its place.
+TEST(KeyDialog, TheKeysShowAsThePlayersKeyboardNamesThem) {
+  Harness h;
+  KeyDialog& d = h.windows.keyDialog;
+  h.backend.keyboardLayout = [](int usage) -> char32_t {
+    switch (usage) {
+      case 31: return 0xE9;   // Digit2: e acute
+      case 20: return 'a';    // KeyQ
+      case 4: return 'q';     // KeyA
+      case 27: return 0x447;  // KeyX: Cyrillic che
+      default: return plat::UsLayout(usage);
+    }
+  };
+  SetBindings(h, {"37", "50", "65", "88", "40", "32"});
+  OpenFromTheIcon(h);
+  const char* shown[] = {"Left", "\xC9", "A", "X", "Down", "Space"};  // Windows-1252: E acute
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), shown[i - 1]) << i;
+  EXPECT_EQ(d.keyLabels[2].ToolTipText, "\xC9: key code 50");
+}
 
 TEST(KeyDialog, WhileWaitingNoOtherButtonReactsButTheDialogStillDrags) {
   Harness h;
@@ -188,14 +222,16 @@ TEST(KeyDialog, TheDefaultButtonRestoresTheSixKeysAndReopeningShowsTheCurrentOne
   EXPECT_TRUE(h.game.Paused());  // closing the dialog does not resume the game
 
   OpenFromTheIcon(h);  // loaded afresh: the labels show the bindings, not the layout's captions
-  EXPECT_EQ(d.keyLabels[1].Caption(), "81");
+  EXPECT_EQ(d.keyLabels[1].Caption(), "Q");
+  EXPECT_EQ(d.keyLabels[1].ToolTipText, "Q: key code 81");
   EXPECT_EQ(h.windows.keyDialog.waitingRow, 0);
   EXPECT_TRUE(Idle(d));
   SetBindings(h, {"1", "2", "3", "4", "5", "6"});
   h.Click(d.defaultButton[0], 40, 16);
   h.Run();
   EXPECT_EQ(Bindings(h), kDefaults);
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), kDefaults[static_cast<size_t>(i - 1)]);
+  const char* names[] = {"Left", "Right", "Y", "X", "Down", "Space"};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(d.keyLabels[i].Caption(), names[i - 1]);
 }
 
 // The dialog belongs to the main window: the window manager keeps it above, and each

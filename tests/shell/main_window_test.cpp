@@ -1,4 +1,9 @@
-// The main window as the player first sees it, and the start-up and exit sequences.
+// The main window as the player first sees it, the names of every window in window lists,
+// and the start-up and exit sequences.
+#include <fstream>
+#include <iterator>
+
+#include "shell/command_line.h"
 #include "tests/support/harness.h"
 
 namespace brixol::test {
@@ -57,7 +62,7 @@ TEST(MainWindow, StartUpShowsTheWindowWithItsCountersAndWritesTheDefaultFiles) {
   const auto* window = h.backend.FindWindow(h.mainWindow.WindowId());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->shown);
-  EXPECT_EQ(window->window.title, "BRIXOL");
+  EXPECT_EQ(window->window.title, "Brixol");
   EXPECT_EQ(window->window.x, 266);
   EXPECT_EQ(window->window.y, 78);
   EXPECT_EQ(window->window.width, 302);
@@ -141,6 +146,42 @@ TEST(MainWindow, TheTilesOfTheWellTakeTheHiddenGesture) {
     EXPECT_EQ(h.state.AllBars, allBars);
     EXPECT_EQ(h.mainWindow.gameOverTiles[94].BorderStyle(), allBars ? 1 : 0);
   }
+}
+
+// Window lists (a task bar, Alt+Tab) name each window by what it is; each keeps its old
+// form name as its name string.
+TEST(Windows, EveryWindowIsTitledByWhatItIsAndKeepsItsOldName) {
+  Harness h;
+  h.windows.keyDialog.Open(h.session->keys);
+  h.windows.aboutBox.Open();
+  h.windows.helpWindow.Open(h.session->keys, true);
+  h.windows.speedWindow.Show();
+  struct Case {
+    plat::Form* window;
+    const char* name;
+    const char* title;
+  };
+  const Case cases[] = {
+      {&h.mainWindow, "Form1", "Brixol"},
+      {&h.windows.keyDialog, "Form4", "Brixol: keys"},
+      {&h.windows.aboutBox, "Form2", "About Brixol"},
+      {&h.windows.speedWindow, "Form3", "Brixol: measuring speed"},
+      {&h.windows.helpWindow, "Help", "Brixol: help"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.window->Name(), c.name);
+    const auto* shown = h.backend.FindWindow(c.window->WindowId());
+    ASSERT_NE(shown, nullptr) << c.name;
+    EXPECT_EQ(shown->window.title, c.title) << c.name;
+  }
+}
+
+// Docks group the game's windows with its menu entry by the class the windows carry.
+TEST(Windows, TheMenuEntryNamesTheClassOfTheGamesWindows) {
+  std::ifstream in(std::string(BRIXOL_SOURCE_DIR) + "/desktop/org.brixol.Brixol.desktop");
+  const std::string entry{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(entry.find(std::string("\nStartupWMClass=") + GameWindowClass() + "\n"), std::string::npos) << entry;
+  EXPECT_STREQ(GameWindowClass(), "org.brixol.Brixol");  // the desktop's id for the game
 }
 
 }  // namespace brixol::test

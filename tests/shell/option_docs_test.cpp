@@ -1,15 +1,21 @@
-// The manual page's options and the README's list say what the game's table of options
-// says; `cmake --build BUILD --target option_docs` writes them from it.
+// The manual page's and the README's options and controls say what the game's tables say;
+// `cmake --build BUILD --target option_docs` writes them from the tables. --help names every
+// control too.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 
+#include "records/actions.h"
 #include "records/data_files.h"
 #include "shell/command_line.h"
+#include "shell/controls.h"
+#include "shell/key_caption.h"
 #include "shell/option_docs.h"
 
 namespace brixol {
@@ -27,13 +33,13 @@ std::string Between(const std::string& text, const std::string& from, const std:
   return begin == std::string::npos || end == std::string::npos ? "" : text.substr(begin, end - begin);
 }
 
-TEST(OptionDocs, TheManualPageAndTheReadmeListTheOptionsOfTheTable) {
+TEST(OptionDocs, TheManualPageAndTheReadmeListTheOptionsAndControlsOfTheTables) {
   for (const OptionDoc& doc : OptionDocs()) {
     const std::optional<std::string> part = PartOf(SourceFile(doc.path), doc);
     ASSERT_TRUE(part.has_value()) << doc.path << " lacks the lines around its options:\n"
                                   << doc.begins << "\n" << doc.ends;
-    EXPECT_EQ(*part, doc.make()) << doc.path << " does not list the options as the table in shell/command_line.cpp "
-                                 << "does: cmake --build BUILD --target option_docs writes them there";
+    EXPECT_EQ(*part, doc.make()) << doc.path << " does not say what the tables say after\n"
+                                 << doc.begins << "\ncmake --build BUILD --target option_docs writes it there";
   }
 }
 
@@ -63,6 +69,45 @@ TEST(OptionDocs, TheMarkupBecomesRoffAndMarkdown) {
     for (std::size_t end; (end = made.find('\n', start)) != std::string::npos; start = end + 1)
       EXPECT_LE(end - start, 90u) << made.substr(start, end - start);
   }
+}
+
+// Each key (as a US keyboard names it), controller button and place of the mouse is named by
+// the manual page, the README and --help, and each action as the action table says it.
+TEST(OptionDocs, TheManualPageTheReadmeAndTheHelpNameEveryControl) {
+  records::KeyBindings keys;
+  records::SetDefaultKeys(keys);
+  std::string manual = ManualControls();
+  std::replace(manual.begin(), manual.end(), '\n', ' ');  // roff fills its lines again
+  const std::string readme = ReadmeControls(), help = HelpText();
+  const std::vector<ControlLine> lines = KeyControls(keys, PlainKeyCaption);
+  ASSERT_EQ(lines.size(), records::kActionCount + 5);
+  for (const ControlLine& line : lines) {
+    ASSERT_FALSE(line.keys.empty()) << line.what;
+    for (const std::string& key : line.keys) {
+      EXPECT_NE(manual.find("\\fB" + key + "\\fR"), std::string::npos) << key;
+      EXPECT_NE(readme.find(key), std::string::npos) << key;
+      EXPECT_NE(help.find(key), std::string::npos) << key;
+    }
+    for (const std::string& document : {manual, readme, help}) EXPECT_NE(document.find(line.pad), std::string::npos) << line.pad;
+    EXPECT_NE(readme.find(line.does), std::string::npos) << line.does;
+    EXPECT_NE(help.find(line.what), std::string::npos) << line.what;
+  }
+  for (const records::ActionRow& row : records::kActions) {
+    std::string description = row.description;
+    description[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(description[0])));
+    EXPECT_NE(readme.find(description.substr(0, description.size() - 1)), std::string::npos) << row.description;
+  }
+  for (const MouseLine& line : MouseControls()) {
+    EXPECT_NE(manual.find(std::string("\\fB") + line.what + "\\fR"), std::string::npos) << line.what;
+    EXPECT_NE(readme.find(std::string("**") + line.what + "**: " + line.does), std::string::npos) << line.what;
+    EXPECT_NE(help.find(std::string("  ") + line.what), std::string::npos) << line.what;
+  }
+  // --help's controls keep to a terminal's 80 columns.
+  const std::string controls = ControlsHelp();
+  EXPECT_NE(help.find(controls), std::string::npos);
+  std::size_t start = 0;
+  for (std::size_t end; (end = controls.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << controls.substr(start, end - start);
 }
 
 TEST(OptionDocs, ThePartLiesBetweenItsMarkersEachFoundOnce) {

@@ -1,4 +1,4 @@
-// The six picture buttons of the three windows, as one table: the pressed face shows only
+// The seven picture buttons of the four windows, as one table: the pressed face shows only
 // strictly inside the hot area (and, for minimize and close, only for the left button
 // alone), and a release inside, edges included, acts whatever button is released.
 #include <filesystem>
@@ -52,10 +52,14 @@ const std::vector<Member>& Members() {
        },
        [](Harness& h) -> auto& { return h.windows.keyDialog.defaultButton; },
        [](Harness& h) -> plat::Control& { return h.windows.keyDialog.defaultButton[0]; },
-       [](Harness& h) { return h.session->keys[records::Action::MoveLeft] == "37" && h.windows.keyDialog.keyLabels[1].Caption() == "37"; }},
+       [](Harness& h) { return h.session->keys[records::Action::MoveLeft] == "37" && h.windows.keyDialog.keyLabels[1].Caption() == "Left"; }},
       {"KeysOk", false, [](Harness& h) { h.windows.keyDialog.Open(h.session->keys); },
        [](Harness& h) -> auto& { return h.windows.keyDialog.okButton; }, [](Harness& h) -> plat::Control& { return h.windows.keyDialog.okButton[0]; },
        [](Harness& h) { return !h.windows.keyDialog.Loaded() && h.mainWindow.Enabled(); }},
+      {"HelpOk", false, [](Harness& h) { h.windows.helpWindow.Open(h.session->keys, true); },
+       [](Harness& h) -> auto& { return h.windows.helpWindow.okButton; },
+       [](Harness& h) -> plat::Control& { return h.windows.helpWindow.okButton[0]; },
+       [](Harness& h) { return !h.windows.helpWindow.Loaded() && !h.windows.helpWindow.IsShown(); }},
   };
   return members;
 }

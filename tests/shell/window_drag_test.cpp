@@ -29,12 +29,15 @@ const std::vector<Surface>& Surfaces() {
   auto mainWindow = [](Harness& h) -> plat::Form& { return h.mainWindow; };
   auto aboutBox = [](Harness& h) -> plat::Form& { return h.windows.aboutBox; };
   auto keyDialog = [](Harness& h) -> plat::Form& { return h.windows.keyDialog; };
+  auto help = [](Harness& h) { h.windows.helpWindow.Open(h.session->keys, true); };
+  auto helpWindow = [](Harness& h) -> plat::Form& { return h.windows.helpWindow; };
   static const std::vector<Surface> surfaces = {
       {"TitleBar", none, mainWindow, [](Harness& h) -> plat::Control* { return &h.mainWindow.titleBar; }, 120, 9},
-      {"AboutBackground", about, aboutBox, [](Harness&) -> plat::Control* { return nullptr; }, 10, 150},
+      {"AboutBackground", about, aboutBox, [](Harness&) -> plat::Control* { return nullptr; }, 10, 200},
       {"AboutLogo", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.logo; }, 50, 50},
       {"AboutMakerLine", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.makerLine; }, 60, 10},
-      {"AboutEmail", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.email; }, 30, 8},
+      {"AboutVersion", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.versionLine; }, 30, 8},
+      {"AboutAddress", about, aboutBox, [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.address; }, 30, 8},
       {"AboutOkFaceOutsideItsHotArea", about, aboutBox,
        [](Harness& h) -> plat::Control* { return &h.windows.aboutBox.okButton[0]; }, 5, 35},
       {"KeysBackground", keys, keyDialog, [](Harness&) -> plat::Control* { return nullptr; }, 235, 100},
@@ -42,6 +45,11 @@ const std::vector<Surface>& Surfaces() {
       {"KeysTitle", keys, keyDialog, [](Harness& h) -> plat::Control* { return &h.windows.keyDialog.title; }, 30, 15},
       {"KeysRowLabel", keys, keyDialog, [](Harness& h) -> plat::Control* { return &h.windows.keyDialog.actionLabels[6]; }, 40, 8},
       {"KeysKeyLabel", keys, keyDialog, [](Harness& h) -> plat::Control* { return &h.windows.keyDialog.keyLabels[3]; }, 12, 8},
+      {"HelpBackground", help, helpWindow, [](Harness&) -> plat::Control* { return nullptr; }, 200, 410},
+      {"HelpTitle", help, helpWindow, [](Harness& h) -> plat::Control* { return &h.windows.helpWindow.title; }, 30, 15},
+      {"HelpKeyLine", help, helpWindow, [](Harness& h) -> plat::Control* { return &h.windows.helpWindow.keyLabels[2]; }, 12, 8},
+      {"HelpMouseLine", help, helpWindow,
+       [](Harness& h) -> plat::Control* { return &h.windows.helpWindow.mouseDoesLabels[7]; }, 40, 8},
   };
   return surfaces;
 }

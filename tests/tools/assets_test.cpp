@@ -108,6 +108,7 @@ TEST_F(Assets, FilesAreInTheFormatsTheGameLoads) {
       {"barre.bmp", 300, 20},      {"background.bmp", 302, 450}, {"menu.bmp", 41, 33},
       {"keys_title.bmp", 62, 31},  {"overlay.bmp", 180, 340},    {"niou_rest.bmp", 108, 67},
       {"define_wait.bmp", 52, 28}, {"bloc74.bmp", 20, 20},       {"icon32.bmp", 32, 32},
+      {"help_title.bmp", 62, 31},
   };
   for (const Size& s : sizes) {
     SCOPED_TRACE(s.name);
@@ -132,7 +133,7 @@ TEST_F(Assets, FilesAreInTheFormatsTheGameLoads) {
     EXPECT_EQ(b.size(), 54u + stride * le32(b, 22));
     EXPECT_EQ(le32(b, 2), b.size());
   }
-  EXPECT_EQ(pictures, 69);  // every picture of the main window, the key dialog and the about box
+  EXPECT_EQ(pictures, 70);  // every picture of the main window, the key dialog, the help window and the about box
 
   // The desktop's icons: RGB PNGs, square, at the sizes of the icon theme.
   for (uint32_t size : {16u, 32u, 48u, 64u, 128u, 256u}) {
