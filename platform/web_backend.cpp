@@ -165,6 +165,7 @@ class WebBackend final : public Backend {
   void PlaySound(const Sound& sound) override {
     brixol_web_play_sound(sound.samples.data(), static_cast<int>(sound.samples.size()), sound.rate);
   }
+  std::string KeyName(int virtualKey) override { return KeyNameFromDom(virtualKey, LayoutCharacter); }
   std::string ClipboardText() override {
     char* text = brixol_web_clipboard();
     std::string out = text != nullptr ? text : "";

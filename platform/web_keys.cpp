@@ -27,20 +27,29 @@ char32_t Unshifted(char32_t character) {
   return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
 }
 
+// What the page knows the layout puts on the key at a usage, as the table's rules take it.
+std::function<char32_t(int)> CharacterAt(const std::function<char32_t(std::string_view code)>& layoutAt) {
+  return [&layoutAt](int usage) -> char32_t {
+    const KeyRow* row = KeyOfUsage(usage);
+    return row != nullptr && !row->code.empty() && layoutAt ? Unshifted(layoutAt(row->code)) : 0;
+  };
+}
+
 }  // namespace
 
 int VirtualKeyFromDom(std::string_view code, std::string_view key,
                       const std::function<char32_t(std::string_view code)>& layoutAt) {
   const KeyRow* pressed = KeyOfCode(code);
   if (pressed == nullptr) return 0;
-  const auto characterAt = [&layoutAt](int usage) -> char32_t {
-    const KeyRow* row = KeyOfUsage(usage);
-    return row != nullptr && !row->code.empty() && layoutAt ? Unshifted(layoutAt(row->code)) : 0;
-  };
+  const auto characterAt = CharacterAt(layoutAt);
   char32_t character = characterAt(pressed->usage);
   if (character == 0) character = Unshifted(OneCharacter(key));
   if (character == 0 && pressed->code.starts_with("Key")) return pressed->virtualKey;
   return VirtualKeyOf(pressed->usage, character, characterAt);
+}
+
+std::string KeyNameFromDom(int virtualKey, const std::function<char32_t(std::string_view code)>& layoutAt) {
+  return KeyNameOf(virtualKey, CharacterAt(layoutAt));
 }
 
 }  // namespace plat

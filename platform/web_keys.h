@@ -3,6 +3,7 @@
 // gives (`key`, with Shift or Caps Lock applied, or a name such as "Enter" or "Dead").
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -14,5 +15,9 @@ namespace plat {
 // key that gives no character (a dead key, an input method composing) keeps its place.
 int VirtualKeyFromDom(std::string_view code, std::string_view key,
                       const std::function<char32_t(std::string_view code)>& layoutAt = nullptr);
+
+// The name of the key that gives `virtualKey`, as the layout prints it where the page knows
+// it (KeyNameOf); "" when no key gives that code.
+std::string KeyNameFromDom(int virtualKey, const std::function<char32_t(std::string_view code)>& layoutAt);
 
 }  // namespace plat

@@ -70,4 +70,16 @@ TEST(WebKeys, TheLayoutThePageKnowsGoesBeforeWhatThePressGives) {
   EXPECT_EQ(plat::VirtualKeyFromDom("ArrowLeft", "ArrowLeft", French), 37);
 }
 
+// The key dialog names a binding as the layout the page knows prints its key, as the
+// desktop does with SDL's layout; the table's own name where the layout says nothing.
+TEST(WebKeys, AKeyIsNamedAsTheLayoutThePageKnowsPrintsIt) {
+  const auto frenchE = [](std::string_view code) -> char32_t { return code == "Digit2" ? U'\u00e9' : French(code); };
+  EXPECT_EQ(plat::KeyNameFromDom('A', frenchE), "A");     // the French A, on the US Q key
+  EXPECT_EQ(plat::KeyNameFromDom('M', frenchE), "M");
+  EXPECT_EQ(plat::KeyNameFromDom('2', frenchE), "\xC3\x89");  // É
+  EXPECT_EQ(plat::KeyNameFromDom(37, frenchE), "Left");
+  EXPECT_EQ(plat::KeyNameFromDom(32, nullptr), "Space");
+  EXPECT_EQ(plat::KeyNameFromDom(150, French), "");       // no key gives it
+}
+
 }  // namespace

@@ -71,12 +71,12 @@ async function cpuPercent(browser, page) {
     window.brixolTimes = {};
     new MutationObserver(() => {
       const t = window.brixolTimes, now = performance.now();
-      const speed = document.querySelector('canvas[aria-label="Form3"]');
+      const speed = document.querySelector('canvas[aria-label="Brixol: measuring speed"]');
       if (speed && !speed.hidden && t.speedShown === undefined) t.speedShown = now;
       if (t.speedShown !== undefined && !speed && t.speedGone === undefined) t.speedGone = now;
     }).observe(document, {childList: true, subtree: true, attributes: true, attributeFilter: ['hidden']});
     const look = () => {
-      if (window.brixolTest && brixolTest.colours('BRIXOL') > 500) window.brixolTimes.mainDrawn = performance.now();
+      if (window.brixolTest && brixolTest.colours('Brixol') > 500) window.brixolTimes.mainDrawn = performance.now();
       else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
@@ -113,7 +113,7 @@ async function cpuPercent(browser, page) {
   const empty = await page.evaluate(() => brixolTest.well());
   for (let round = 0; round < rounds; ++round) {
     idle.push(await cpuPercent(chromium.browser, page));
-    await click(page, 'BRIXOL', 76, 412);  // NEW
+    await click(page, 'Brixol', 76, 412);  // NEW
     await until(page, 'a piece comes', (e) => (brixolTest.filled(e) || []).length === 4, empty);
     falling.push(await cpuPercent(chromium.browser, page));
     await page.keyboard.press('Pause');  // the window stands still again
@@ -135,7 +135,7 @@ async function cpuPercent(browser, page) {
 
   // Rows: the times at which a falling piece's lowest cell reaches each row, from a fresh
   // piece at the top of a new game's well.
-  await click(page, 'BRIXOL', 76, 412);  // NEW
+  await click(page, 'Brixol', 76, 412);  // NEW
   await until(page, 'a new game\'s first piece at the top', (e) => {
     const cells = brixolTest.filled(e) || [];
     return cells.length === 4 && Math.max(...cells.map((c) => c[0])) <= 2;

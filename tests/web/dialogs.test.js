@@ -33,37 +33,37 @@ describe('the game\'s dialogs in the browser', () => {
   test('the icon\'s menu opens the about box, and its OK button closes it', async () => {
     // Pressed on the icon (at (1, 1), 20 x 20), moved down to About (the menu's lower half,
     // the menu standing where the press was), released there.
-    const main = await page.evaluate(() => brixolTest.place(brixolTest.canvas('BRIXOL')));
+    const main = await page.evaluate(() => brixolTest.place(brixolTest.canvas('Brixol')));
     const at = (x, y) => [main.left + (x + 0.5) * main.k, main.top + (y + 0.5) * main.k];
     await page.mouse.move(...at(11, 11));
     await page.mouse.down();
     for (const y of [16, 26, 36]) await page.mouse.move(...at(21, y));
     await page.mouse.up();
     const about = await until(page, 'the about box shows, drawn', () => {
-      const c = brixolTest.canvas('Form2');
+      const c = brixolTest.canvas('About Brixol');
       return c && brixolTest.colours(c) > 50 ? brixolTest.place(c) : false;
     });
     // Black, the logo at its top, and the main window beneath it, which it does not shut out.
-    assert.strictEqual(await page.evaluate(() => brixolTest.pixels('Form2').at(5, 5)), '0,0,0');
+    assert.strictEqual(await page.evaluate(() => brixolTest.pixels('About Brixol').at(5, 5)), '0,0,0');
     assert.ok(about.z > main.z, 'the about box stands over the main window');
     assert.strictEqual(about.owner, 0, 'it is not modal');
     await screenshot(page, 'about-box');
-    await click(page, 'Form2', 210, 198);  // the OK button's hot area, (190, 188), 41 x 21
-    await until(page, 'OK closes the about box', () => brixolTest.canvas('Form2') === null);
+    await click(page, 'About Brixol', 210, 198);  // the OK button's hot area, (190, 188), 41 x 21
+    await until(page, 'OK closes the about box', () => brixolTest.canvas('About Brixol') === null);
   });
 
   test('the key dialog binds a key, and a key another row holds gives a warning box', async () => {
-    await click(page, 'BRIXOL', 11, 11);  // a click on the icon opens Keys
+    await click(page, 'Brixol', 11, 11);  // a click on the icon opens Keys
     const dialog = await until(page, 'the key dialog shows, drawn', () => {
-      const c = brixolTest.canvas('KEY');
+      const c = brixolTest.canvas('Brixol: keys');
       return c && brixolTest.colours(c) > 20 ? brixolTest.place(c) : false;
     });
-    const main = await page.evaluate(() => brixolTest.place(brixolTest.canvas('BRIXOL')));
+    const main = await page.evaluate(() => brixolTest.place(brixolTest.canvas('Brixol')));
     assert.strictEqual(dialog.owner, main.id, 'the dialog belongs to the main window');
     assert.deepStrictEqual(await page.evaluate(keyFile), ['37', '39', '89', '88', '40', '32'], 'the default keys');
 
     // "Move right" waits for a key; the left arrow is the first row's.
-    await click(page, 'KEY', ...defineButton(kMoveRight));
+    await click(page, 'Brixol: keys', ...defineButton(kMoveRight));
     await page.keyboard.press('ArrowLeft');
     const warning = await messageBox(page, 'Warning');
     assert.strictEqual(warning.owner, dialog.id, 'the warning belongs to the key dialog');
@@ -72,7 +72,7 @@ describe('the game\'s dialogs in the browser', () => {
     await pageRuns(page, 'while the warning waits for the player');
     // A press on the dialog gives the box the keyboard, as a window manager does: Enter
     // there closes it.
-    await click(page, 'KEY', 20, 20);
+    await click(page, 'Brixol: keys', 20, 20);
     await page.keyboard.press('Enter');
     await until(page, 'Enter closes the warning', () => brixolTest.box('Warning') === null);
 
@@ -85,8 +85,8 @@ describe('the game\'s dialogs in the browser', () => {
     // D is nobody's: it becomes the row's key, kept as the dialog's OK closes it.
     await page.keyboard.press('KeyD');
     const kept = await page.evaluate(filesKept);
-    await click(page, 'KEY', ...keyDialogOk);
-    await until(page, 'OK closes the key dialog', () => brixolTest.canvas('KEY') === null);
+    await click(page, 'Brixol: keys', ...keyDialogOk);
+    await until(page, 'OK closes the key dialog', () => brixolTest.canvas('Brixol: keys') === null);
     await until(page, 'keys.brx holds D for "Move right", kept in IndexedDB', (k) =>
       (brixolTest.file('keys.brx') || '').split(/\r?\n/)[1] === '68' &&
       Number(document.body.getAttribute('data-files-kept') || 0) > k, kept);
@@ -97,7 +97,7 @@ describe('the game\'s dialogs in the browser', () => {
     await page.reload();
     await mainWindowShown(page);
     assert.deepStrictEqual(await page.evaluate(keyFile), ['37', '68', '89', '88', '40', '32']);
-    await click(page, 'BRIXOL', 76, 412);  // NEW
+    await click(page, 'Brixol', 76, 412);  // NEW
     const piece = await until(page, 'NEW brings a piece', (e) => {
       const cells = brixolTest.filled(e);
       return cells && cells.length === 4 ? cells : false;

@@ -21,10 +21,10 @@ function shape(cells) {
 const leftmost = (cells) => Math.min(...cells.map((c) => c[1]));
 const isSquare = (cells) => shape(cells) === '0,0 0,1 1,0 1,1';
 // In the page: the pause overlay's light blocks show, where the bare well is dark.
-const overlayShown = () => Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120;
+const overlayShown = () => Number(brixolTest.pixels('Brixol').at(85, 200).split(',')[0]) > 120;
 // In the page: how many dark pixels each of the table's three names shows over the well
 // (its inside at (17, 33)): names at (56, 16 + 24 (k - 1)) of it, 73 x 17.
-const tableNames = () => [0, 1, 2].map((k) => brixolTest.pixels('BRIXOL').dark(17 + 56, 33 + 16 + 24 * k, 73, 17));
+const tableNames = () => [0, 1, 2].map((k) => brixolTest.pixels('Brixol').dark(17 + 56, 33 + 16 + 24 * k, 73, 17));
 const soundsStarted = () => Number(document.body.getAttribute('data-sounds-started') || 0);
 
 // In the page before the game starts: the order in which the speed window and the main
@@ -35,8 +35,8 @@ function watchStartUp() {
     for (const r of records) {
       if (r.type === 'attributes' && !r.target.hidden) startUp.order.push(`${r.target.getAttribute('aria-label')} shown`);
       for (const gone of r.removedNodes) {
-        if (gone.localName !== 'canvas' || gone.getAttribute('aria-label') !== 'Form3') continue;
-        startUp.order.push('Form3 gone');
+        if (gone.localName !== 'canvas' || gone.getAttribute('aria-label') !== 'Brixol: measuring speed') continue;
+        startUp.order.push('Brixol: measuring speed gone');
         // The speed window's face, the frame of its progress bar (at (8, 24), 321 x 17) and
         // its message (at (7, 8)).
         const p = brixolTest.pixels(gone);
@@ -61,7 +61,7 @@ describe('the game in the browser', () => {
     await mainWindowShown(page);
     const startUp = await page.evaluate(() => window.startUp);
     assert.deepStrictEqual(startUp.order.filter((o, i, all) => all.indexOf(o) === i),
-                           ['Form3 shown', 'Form3 gone', 'BRIXOL shown'], 'the speed window comes and goes first');
+                           ['Brixol: measuring speed shown', 'Brixol: measuring speed gone', 'Brixol shown'], 'the speed window comes and goes first');
     assert.strictEqual(startUp.speedWindow.face, '212,208,200', 'the speed window is drawn');
     assert.strictEqual(startUp.speedWindow.barFrame, '128,128,128', 'with its progress bar');
     assert.ok(startUp.speedWindow.message > 20, `and its message (${startUp.speedWindow.message} dark pixels)`);
@@ -88,7 +88,7 @@ describe('the game in the browser', () => {
   });
 
   test('the title bar drags the main window within the page', async () => {
-    const place = () => page.$eval('canvas[aria-label="BRIXOL"]', (c) => {
+    const place = () => page.$eval('canvas[aria-label="Brixol"]', (c) => {
       const r = c.getBoundingClientRect();
       return {left: r.left, top: r.top, k: r.width / Number(c.getAttribute('data-layout-width'))};
     });
@@ -100,14 +100,14 @@ describe('the game in the browser', () => {
     for (let step = 1; step <= 4; ++step) await page.mouse.move(x + 15 * step, y + 10 * step);
     await page.mouse.up();
     const after = await until(page, 'the window follows the pointer', (b) => {
-      const r = document.querySelector('canvas[aria-label="BRIXOL"]').getBoundingClientRect();
+      const r = document.querySelector('canvas[aria-label="Brixol"]').getBoundingClientRect();
       return Math.abs(r.left - b.left - 60) <= 1 && Math.abs(r.top - b.top - 40) <= 1 ? {left: r.left, top: r.top} : false;
     }, before);
     assert.deepStrictEqual([Math.round(after.left - before.left), Math.round(after.top - before.top)], [60, 40]);
   });
 
   test('keys move, turn and drop a piece', async () => {
-    await click(page, 'BRIXOL', 76, 412);  // NEW
+    await click(page, 'Brixol', 76, 412);  // NEW
     let piece = await until(page, 'NEW brings a piece', (e) => {
       const cells = brixolTest.filled(e);
       return cells && cells.length === 4 ? cells : false;
@@ -196,7 +196,7 @@ describe('the game in the browser', () => {
     // The pause shows the table: no name in it yet, but a dash in each place.
     assert.deepStrictEqual(await page.evaluate(tableNames), [4, 4, 4], 'the empty table\'s dashes');
     await page.keyboard.press('p');
-    await until(page, 'P resumes it', () => !(Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120));
+    await until(page, 'P resumes it', () => !(Number(brixolTest.pixels('Brixol').at(85, 200).split(',')[0]) > 120));
   });
 
   test('a game tops out and a name enters the table', async () => {
@@ -231,7 +231,7 @@ describe('the game in the browser', () => {
     assert.ok(names[0] > 5 * names[1] && names[1] === names[2], `dark pixels of the three names: ${names}`);
     await screenshot(page, 'pause-table');
     await page.keyboard.press('Pause');
-    await until(page, 'Pause resumes the game', () => !(Number(brixolTest.pixels('BRIXOL').at(85, 200).split(',')[0]) > 120));
+    await until(page, 'Pause resumes the game', () => !(Number(brixolTest.pixels('Brixol').at(85, 200).split(',')[0]) > 120));
   });
 
   test('a reload keeps the table', async () => {
@@ -259,7 +259,7 @@ describe('the game in the browser', () => {
   });
 
   test('a second tab is refused, and hiding the game\'s tab pauses its game', async () => {
-    await click(page, 'BRIXOL', 76, 412);  // NEW: a game runs
+    await click(page, 'Brixol', 76, 412);  // NEW: a game runs
     await until(page, 'a piece falls', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
     assert.ok(!(await page.evaluate(overlayShown)), 'the game runs unpaused');
     const second = await open(chromium.browser);
@@ -303,7 +303,7 @@ describe('the game in the browser', () => {
       indexedDB.open = () => { throw new Error('no storage here'); };
     }, {width: 1400, height: 1400});
     const box = await messageBox(bare, 'BRIXOL');
-    const main = await bare.evaluate(() => brixolTest.place(brixolTest.canvas('BRIXOL')));
+    const main = await bare.evaluate(() => brixolTest.place(brixolTest.canvas('Brixol')));
     // The box is a window of the game: modal for the main window, over it, centred on it,
     // at its scale, with its title strip.
     assert.strictEqual(box.owner, main.id, 'the box belongs to the main window');
@@ -320,11 +320,11 @@ describe('the game in the browser', () => {
     // The box waits for the player; the page does not.
     await pageRuns(bare, 'while the box waits for the player');
     // A press on the main window leaves the box in front; its OK button closes it.
-    await click(bare, 'BRIXOL', 230, 100);
+    await click(bare, 'Brixol', 230, 100);
     assert.ok(await bare.evaluate(() => brixolTest.box('BRIXOL') !== null), 'the box stays');
     await clickMessageBoxOk(bare, 'BRIXOL');
     await until(bare, 'OK closes the box', () => brixolTest.box('BRIXOL') === null);
-    await click(bare, 'BRIXOL', 76, 412);  // NEW
+    await click(bare, 'Brixol', 76, 412);  // NEW
     await until(bare, 'a game runs', (e) => (brixolTest.filled(e) || []).length >= 4, empty);
     assert.strictEqual(await bare.evaluate(() => document.querySelectorAll('canvas[data-modal-for]').length), 0, 'told once');
     assert.strictEqual(bare.lines.filter((l) => l.type === 'error').length, 1, 'said once');

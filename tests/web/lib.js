@@ -85,7 +85,7 @@ function pageHelpers() {
     // The centre pixel of each cell of the well: 17 rows of 9, from the top. The well's
     // inside begins at (17, 33) of the main window; cells are 20 pixels square.
     well() {
-      const p = this.pixels('BRIXOL');
+      const p = this.pixels('Brixol');
       if (!p) return null;
       const rows = [];
       for (let r = 0; r < 17; ++r) {
@@ -117,7 +117,7 @@ function pageHelpers() {
     },
     // The name box, light grey 233 inside while it is open.
     nameBoxOpen() {
-      const p = this.pixels('BRIXOL');
+      const p = this.pixels('Brixol');
       return !!p && p.at(174, 129) === '233,233,233';
     },
     file(name) {
@@ -160,7 +160,7 @@ async function until(page, what, fn, ...args) {
 }
 
 async function mainWindowShown(page) {
-  await until(page, 'the main window is drawn', () => window.brixolTest && brixolTest.colours('BRIXOL') > 500);
+  await until(page, 'the main window is drawn', () => window.brixolTest && brixolTest.colours('Brixol') > 500);
 }
 
 // A click at (x, y) of a window, in layout pixels.
